@@ -1,0 +1,3 @@
+export * from './browser'
+export * from './dev-server'
+export * from './static-server'

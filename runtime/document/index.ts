@@ -1,0 +1,6 @@
+export * from './types'
+export * from './ids'
+export * from './json'
+export * from './counters'
+export * from './summary'
+export * from './template'
