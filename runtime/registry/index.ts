@@ -1,0 +1,5 @@
+export * from './types'
+export * from './event-templates'
+export * from './clone'
+export * from './defaults'
+export * from './registry'
