@@ -7,6 +7,11 @@ function host(vapp: App | null = null) {
   return { vapp }
 }
 
+function newVapp(): App {
+  return createApp(ROOT)
+}
+const ROOT = { render: () => null }
+
 function spyConsole() {
   return {
     warn: vi.spyOn(console, 'warn').mockImplementation(() => {}),
@@ -164,7 +169,7 @@ describe('install', () => {
   })
 
   it('registers a copy with the view application', () => {
-    const vapp = createApp({})
+    const vapp = newVapp()
     const registry = new ComponentRegistry(host(vapp))
     const def = text()
     registry.install(def)
@@ -175,7 +180,7 @@ describe('install', () => {
   })
 
   it('does not let later changes of the definition reach the installed copy', () => {
-    const registry = new ComponentRegistry(host(createApp({})))
+    const registry = new ComponentRegistry(host(newVapp()))
     const def = text()
     registry.install(def)
     def.label = 'changed'
@@ -197,7 +202,7 @@ describe('install', () => {
 
   it('installs the queue; installing it again into the same view application warns', () => {
     const { warn } = spyConsole()
-    const vapp = createApp({})
+    const vapp = newVapp()
     const registry = new ComponentRegistry(host(vapp))
     registry.add([text(), { name: 'vx-b' }])
     registry.install()
@@ -211,11 +216,11 @@ describe('install', () => {
 
   it('registers the installed components with a new view application after remove/create', () => {
     spyConsole()
-    const app = host(createApp({}))
+    const app = host(newVapp())
     const registry = new ComponentRegistry(app)
     registry.add(text())
     registry.install()
-    app.vapp = createApp({})
+    app.vapp = newVapp()
     registry.install()
     expect(app.vapp.component('vx-text')).toBe(registry.iComponents['vx-text'])
   })
@@ -223,7 +228,7 @@ describe('install', () => {
 
 describe('del, removeAll', () => {
   it('removes from the queue and the maps but not from the view application', () => {
-    const vapp = createApp({})
+    const vapp = newVapp()
     const registry = new ComponentRegistry(host(vapp))
     registry.install([{ name: 'vx-a' }, { name: 'vx-b' }, { name: 'vx-c' }])
     expect(registry.del(['vx-a', 'vx-b'])).toBe(true)
@@ -249,7 +254,7 @@ describe('reload', () => {
 
   it('re-registers every installed component merged with the base', () => {
     const { warn } = spyConsole()
-    const vapp = createApp({})
+    const vapp = newVapp()
     const registry = new ComponentRegistry(host(vapp))
     registry.install({ name: 'vx-a', props: { width: { default: 5 } } })
     const base = { inheritAttrs: false, props: { width: { default: 1 }, x: { default: 0 } } }

@@ -1,0 +1,5 @@
+export * from './types'
+export * from './classify'
+export * from './load-resource'
+export * from './loader'
+export * from './records'
