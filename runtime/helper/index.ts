@@ -1,0 +1,2 @@
+export * from './helper'
+export type { ZDirection } from './stacking'

@@ -1,0 +1,7 @@
+export * from './element-store'
+export * from './page-manager'
+export * from './group-manager'
+export * from './sprite-manager'
+export * from './record-map'
+export * from './summary-watch'
+export type * from './types'
