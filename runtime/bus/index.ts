@@ -1,0 +1,4 @@
+export * from './events'
+export * from './throttle'
+export * from './eventBus'
+export * from './pageLifecycle'

@@ -1,0 +1,4 @@
+export * from './getUrlParam'
+export * from './jsonToParams'
+export * from './removeArray'
+export * from './timers'
