@@ -1,43 +1,61 @@
 # Front door. `make run` starts the designer, `make test` runs every test.
 SHELL := /bin/bash
 .DEFAULT_GOAL := run
-NATIVE := $(wildcard CMakeLists.txt)
 BUILD_DIR ?= build
 JOBS ?= 2
+FUZZ_SECONDS ?= 60
+CMAKE_CONFIGURE := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Our C++ sources, for the formatting check.
+CPP_SOURCES = $(shell find . \( -path ./build -o -path ./node_modules -o -path ./dist \) -prune \
+	-o \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) -print)
 
-.PHONY: deps build build-web build-native run test test-web test-native lint bench
+.PHONY: deps gen build build-web build-native run test test-web test-native lint lint-cpp bench fuzz
 
 deps:
 	@scripts/install-deps.sh
 
-build-web: deps
+# The cipher's WebAssembly module, embedded in runtime/cipher/generated/wasm.ts.
+# Rebuilt only when the cipher sources or the key/IV change.
+gen: deps
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || $(CMAKE_CONFIGURE)
+	@cmake --build $(BUILD_DIR) --target paxelon_cipher_ts -j $(JOBS) >/dev/null
+
+build-web: deps gen
 	npm run build
 
 build-native: deps
-ifneq ($(NATIVE),)
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(CMAKE_CONFIGURE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
-endif
 
 build: build-web build-native
 
 run: build
 	@scripts/run.sh
 
-lint: deps
+lint: deps gen lint-cpp
 	npx eslint .
 	npx prettier --check .
 	npx vue-tsc --noEmit -p tsconfig.json
 
-test-native: build-native
-ifneq ($(NATIVE),)
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
-endif
+lint-cpp: deps
+	$(if $(CPP_SOURCES),clang-format --dry-run -Werror $(CPP_SOURCES),@true)
 
-test-web: build-web
+test-native: build-native
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+test-web: build-web gen
 	npx vitest run
 
 test: lint test-native test-web
 
 bench: build
 	@for b in bench/*/run.sh; do [ -x "$$b" ] && "$$b"; done; true
+
+# Deciphering under libFuzzer with ASan/UBSan (clang), bounded in time; not CI.
+fuzz: deps
+	cmake -S . -B $(BUILD_DIR)/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DPAXELON_FUZZ=ON -DPAXELON_WASM=OFF >/dev/null
+	cmake --build $(BUILD_DIR)/fuzz --target cipher_fuzz -j $(JOBS)
+	mkdir -p $(BUILD_DIR)/fuzz/corpus
+	$(BUILD_DIR)/fuzz/cipher/fuzz/cipher_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		$(BUILD_DIR)/fuzz/corpus

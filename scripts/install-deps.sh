@@ -10,6 +10,8 @@ APT_PACKAGES=(
   chromium xvfb xauth
   # native build and tests
   cmake g++ clang lld libgtest-dev libgmock-dev libbenchmark-dev libssl-dev openssl
+  # C++ formatting check, JSON for the CLI, libFuzzer runtime for `make fuzz`
+  clang-format nlohmann-json3-dev libclang-rt-14-dev
 )
 
 missing=()

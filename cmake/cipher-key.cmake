@@ -1,0 +1,22 @@
+# paxelon_cipher_key_header(<header> <key hex> <iv hex>)
+# Writes project_key_values.h for one key/IV pair (rewritten only when it
+# changes, so the cipher is rebuilt exactly when the pair changes).
+function(paxelon_hex_bytes out hex what)
+  if(NOT hex MATCHES "^[0-9a-fA-F]+$")
+    message(FATAL_ERROR "${what} must be 32 hex digits, got '${hex}'")
+  endif()
+  string(LENGTH "${hex}" length)
+  if(NOT length EQUAL 32)
+    message(FATAL_ERROR "${what} must be 32 hex digits, got ${length}")
+  endif()
+  string(TOLOWER "${hex}" hex)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE ",$" "" bytes "${bytes}")
+  set(${out} "${bytes}" PARENT_SCOPE)
+endfunction()
+
+function(paxelon_cipher_key_header header key iv)
+  paxelon_hex_bytes(PAXELON_KEY_BYTES "${key}" "PAXELON_CIPHER_KEY")
+  paxelon_hex_bytes(PAXELON_IV_BYTES "${iv}" "PAXELON_CIPHER_IV")
+  configure_file(${PROJECT_SOURCE_DIR}/cipher/project_key_values.h.in ${header} @ONLY)
+endfunction()
