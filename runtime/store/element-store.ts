@@ -6,6 +6,8 @@ import { fillData } from './fill'
 import { GroupManager } from './group-manager'
 import { bindGroup, unbindGroup } from './grouping'
 import { PageManager } from './page-manager'
+import { clearGroups, clearModules, clearSprites } from './clear'
+import { delElement, delModule, delSprite } from './remove'
 import { getModulesForSave } from './save'
 import { SpriteManager } from './sprite-manager'
 import { makeSummary, watchSummary } from './summary-watch'
@@ -72,15 +74,7 @@ export class ElementStore {
   }
 
   delElement(id: string, deep = true): boolean {
-    if (!this.groups.has(id)) return this.delSprite(id, deep)
-    const group = this.groups.get(id) as GroupRecord
-    if (deep) this.delSprite(memberIds(group), true)
-    this.unwatch(id)
-    if (group.mid) this.removeElement(id, group.mid)
-    this.groups.delete(id)
-    this.elements.delete(id)
-    this.esSimple.delete(id)
-    return true
+    return delElement(this, id, deep)
   }
 
   getElement(id: string): LiveRecord | null {
@@ -135,12 +129,7 @@ export class ElementStore {
   }
 
   delModule(id: string, deep = false): boolean {
-    const page = this.modules.get(id)
-    if (!page) return false
-    if (deep) for (const memberId of memberIds(page)) this.delElement(memberId, true)
-    this.modules.delete(id)
-    this.elements.delete(id)
-    return true
+    return delModule(this, id, deep)
   }
 
   getModule(id: string = DEFAULT_PAGE_ID): PageRecord | null {
@@ -224,23 +213,7 @@ export class ElementStore {
 
   /** Takes sprites off their group's or page's list; `deep` also drops the records. */
   delSprite(ids: string | string[], deep = true): boolean {
-    let done = true
-    for (const id of Array.isArray(ids) ? ids : [ids]) {
-      const record = this.sprites.get(id)
-      if (!record) {
-        console.warn('删除模块内元素失败')
-        done = false
-        continue
-      }
-      const containerId = record.gpid || record.mid
-      if (containerId) this.removeElement(id, containerId)
-      if (!deep) continue
-      this.unwatch(id)
-      this.sprites.delete(id)
-      this.elements.delete(id)
-      this.esSimple.delete(id)
-    }
-    return done
+    return delSprite(this, ids, deep)
   }
 
   /** The live sprite, first given every default of its component that it lacks. */
@@ -272,7 +245,7 @@ export class ElementStore {
   /** (Re)starts the watcher keeping the record's summary in step; returns its stop function. */
   watchSimples(record: SpriteRecord | GroupRecord): (() => void) | null {
     if (!record?.id) return null
-    this.unwatch(record.id)
+    this.stopWatch(record.id)
     let summary = this.esSimple.get(record.id)
     if (!summary) {
       summary = makeSummary(record)
@@ -284,38 +257,29 @@ export class ElementStore {
     return stop
   }
 
+  /** Stops the watcher of an element's summary. */
+  stopWatch(id: string): void {
+    const stop = this.unwatchs.get(id)
+    if (!stop) return
+    stop()
+    this.unwatchs.delete(id)
+  }
+
   /** The pages with complete element records, as a saved document holds them. */
   getModulesForSave(): PageRecord[] {
     return getModulesForSave(this)
   }
 
   clearSprites(): void {
-    const ids = new Set(this.sprites.map.keys())
-    this.dropMembers(ids)
-    for (const [id, record] of this.sprites.map) {
-      this.unwatch(id)
-      // Emptied, not just dropped: anything still holding the record lets go of its data.
-      const raw = toRaw(record) as Record<string, unknown>
-      for (const key of Object.keys(raw)) delete raw[key]
-      this.elements.delete(id)
-      this.esSimple.delete(id)
-    }
-    this.sprites.clear()
+    clearSprites(this)
   }
 
   clearGroups(): void {
-    this.dropMembers(new Set(this.groups.map.keys()))
-    for (const id of this.groups.map.keys()) {
-      this.unwatch(id)
-      this.elements.delete(id)
-      this.esSimple.delete(id)
-    }
-    this.groups.clear()
+    clearGroups(this)
   }
 
   clearModules(): void {
-    for (const id of this.modules.map.keys()) this.elements.delete(id)
-    this.modules.clear()
+    clearModules(this)
   }
 
   clearData(): void {
@@ -329,25 +293,4 @@ export class ElementStore {
     this.elements.clear()
     this.esSimple.clear()
   }
-
-  private unwatch(id: string): void {
-    const stop = this.unwatchs.get(id)
-    if (!stop) return
-    stop()
-    this.unwatchs.delete(id)
-  }
-
-  /** Removes the summaries of these ids from every page and group list. */
-  private dropMembers(ids: Set<string>): void {
-    if (!ids.size) return
-    for (const container of [...this.modules.map.values(), ...this.groups.map.values()]) {
-      const raw = toRaw(container.components) as ElementSummary[]
-      const kept = raw.filter((summary) => !ids.has(summary.id))
-      if (kept.length !== raw.length) container.components.splice(0, raw.length, ...kept)
-    }
-  }
-}
-
-function memberIds(container: Container): string[] {
-  return (toRaw(container.components) as ElementSummary[]).map((summary) => summary.id)
 }

@@ -80,8 +80,7 @@ export function unbindGroup(
 ): string[] | false {
   const group = store.groups.get(groupId)
   if (!group || !group.components?.length) return false
-  store.unwatchs.get(groupId)?.()
-  store.unwatchs.delete(groupId)
+  store.stopWatch(groupId)
 
   const ids = topLevel(group.components).map((s) => s.id)
   const page = store.modules.get(group.mid)
