@@ -6,6 +6,8 @@ import { resolve } from 'node:path'
 
 export const REPO_ROOT = resolve(import.meta.dirname, '../..')
 
+const PREBUNDLED = ['vue', 'dayjs']
+
 export interface DevServer {
   url: string
   close(): Promise<void>
@@ -18,7 +20,9 @@ export async function startDevServer(): Promise<DevServer> {
     plugins: [vue()],
     logLevel: 'error',
     server: { host: '127.0.0.1', port: 0, strictPort: false, hmr: false },
-    optimizeDeps: { noDiscovery: true, include: [] },
+    // Dependencies are bundled once at start so no page reloads mid-test;
+    // CommonJS packages (dayjs) must be listed to be served as modules.
+    optimizeDeps: { noDiscovery: true, include: PREBUNDLED },
   })
   await server.listen()
   const address = server.httpServer?.address()

@@ -61,7 +61,7 @@ export function isGlobalRef(value: unknown): value is string {
   return typeof value === 'string' && (value === QUERY_ITEM_ID || GLOBAL_REF.test(value))
 }
 
-export function isRemoteRef(value: unknown): value is string {
+export function isRemoteRef(value: unknown): boolean {
   return typeof value === 'string' && REMOTE_REF.test(value)
 }
 

@@ -1,5 +1,5 @@
 export * from './types'
-export * from './event-templates'
+export { elementEventTemplates } from '../constants'
 export * from './clone'
 export * from './defaults'
 export * from './registry'

@@ -2,7 +2,7 @@ import { reactive, type App } from 'vue'
 import { ID_PREFIX, newId, type ElementEvent } from '../document'
 import { cloneDefinition } from './clone'
 import { ownEventTemplates, propDefaults } from './defaults'
-import { elementEventTemplates } from './event-templates'
+import { elementEventTemplates } from '../constants'
 import type { ComponentDefinition, ComponentInfo, RegistryHost } from './types'
 
 type NameMap<T> = Record<string, T>

@@ -1,0 +1,6 @@
+export * from './setup'
+export * from './app-data'
+export * from './screen-app'
+export * from './create-screen'
+export * from './globals'
+export { INVALID_DOCUMENT } from './to-document'

@@ -1,0 +1,2 @@
+export * from './global-manager'
+export * from './remote-manager'
