@@ -43,7 +43,7 @@ lint-cpp: deps
 test-native: build-native
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-test-web: build-web gen
+test-web: build-web build-native gen
 	npx vitest run
 
 test: lint test-native test-web
