@@ -95,6 +95,7 @@ void openssl_run(benchmark::State& state, bool encrypting, bool per_piece) {
 // Keeps the median of each benchmark so ratios can be printed at the end.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  MedianReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
