@@ -6,6 +6,8 @@ import { PluginLoader } from '../plugins'
 import { createHelper } from '../helper'
 import { eventBus } from '../bus'
 import { StageRoot } from '../stage/root'
+import { elementBase, registerStageComponents } from '../stage/components'
+import { SCREEN_APP } from '../stage/context'
 import { AppData } from './app-data'
 import type { AppSetup } from './setup'
 import { isOccupied, occupy, release, resolveContainer } from './containers'
@@ -98,6 +100,9 @@ export class ScreenApp {
       vapp.provide(name, value)
       vapp.config.globalProperties[name] = value
     }
+    vapp.provide(SCREEN_APP, this)
+    registerStageComponents(vapp)
+    this.component.base = elementBase
     this.vapp = markRaw(vapp)
     this.component.install()
     this.AppSetup.status = 'create'

@@ -1,0 +1,65 @@
+import { getCurrentInstance, onBeforeUnmount, onMounted } from 'vue'
+import type { ScreenApp } from '../app/screen-app'
+import type { ElementRecord } from '../document'
+import { editListeners, isTopGroup, OUTER_SUFFIX } from './edit-events'
+import { elementClass, elementStyle } from './element-style'
+import { bindPlayEvents, type ElementBox, type PlayBindings } from './play-events'
+import { dispatchTimerHooks, hasEvent, TIMER_EVENTS } from './timer-hooks'
+
+const NO_LISTENERS = Object.freeze({})
+
+export interface BoxRenderer {
+  /** Props of the box for the record as it is now. */
+  boxProps(record: ElementRecord, grid: boolean): Record<string, unknown>
+  /** Listeners for the inner component's own events (play mode), stable for the box's life. */
+  componentListeners(): Readonly<Record<string, unknown>>
+}
+
+/**
+ * What sprite and group boxes share: style, classes, id, the edit-mode
+ * notifications or the play-mode bindings, and the timer hooks. Call from setup.
+ */
+export function useElementBox(
+  app: ScreenApp,
+  id: string,
+  kind: ElementBox['kind'],
+  inner: () => unknown = () => null,
+): BoxRenderer {
+  const instance = getCurrentInstance()!
+  const node = () => instance.subTree?.el as HTMLElement | null
+  const box: ElementBox = {
+    id,
+    kind,
+    get el() {
+      const el = node()
+      return el?.nodeType === Node.ELEMENT_NODE ? el : null
+    },
+    get inner() {
+      return inner()
+    },
+  }
+  let bindings: PlayBindings | null = null
+  onMounted(() => dispatchTimerHooks(node(), 'mounted'))
+  onBeforeUnmount(() => dispatchTimerHooks(node(), 'beforeUnmount'))
+
+  return {
+    boxProps(record, grid) {
+      const setup = app.AppSetup
+      const play = setup.interaction
+      const events = play ? record.events : undefined
+      const cursor = play && hasEvent(events, 'click') ? setup.clickCursor : null
+      const props: Record<string, unknown> = {
+        id: id + OUTER_SUFFIX,
+        class: elementClass(record, play),
+        style: elementStyle(record, { play, grid, cursor }),
+      }
+      if (!play) return Object.assign(props, editListeners(app, isTopGroup(record)))
+      bindings ??= bindPlayEvents(box, record, app)
+      for (const name of TIMER_EVENTS) if (hasEvent(events, name)) props[name] = ''
+      return Object.assign(props, bindings.box)
+    },
+    componentListeners() {
+      return bindings?.component ?? NO_LISTENERS
+    },
+  }
+}
