@@ -11,7 +11,7 @@ const Probe = defineComponent({
   props: {
     id: { type: String, default: '' },
     options: { type: Object, default: null },
-    data: null,
+    data: { type: null, default: undefined },
   },
   setup(props) {
     return () => {
