@@ -1,5 +1,7 @@
-// Start-page entry. The shell replaces this with the full application; until
-// then the page shows the runtime's empty stage so a build can be served.
-import { createScreen } from '../runtime'
+// Start-page entry.
+import { loadAnalytics } from './analytics'
+import { boot } from './boot'
+import { appSettings } from './settings'
 
-createScreen({ dom: '#app', display: true, data: {} })
+loadAnalytics(appSettings)
+boot(appSettings)

@@ -1,0 +1,31 @@
+// The configuration the program passes to `create`.
+import type { ConfigOverrides } from './shell'
+import type { AppSettings } from './settings'
+
+/** Request headers; `timestamp` is read anew for every request. */
+export function requestHeaders(now: () => number = Date.now): Record<string, unknown> {
+  return {
+    'Access-Control-Allow-Origin': '*',
+    'Content-Type': 'application/json',
+    version: '1.0',
+    get timestamp() {
+      return now()
+    },
+  }
+}
+
+export function programConfig(settings: AppSettings): ConfigOverrides {
+  return {
+    system: { name: 'zve' },
+    network: {
+      host: settings.serviceHost,
+      authKey: 'Authorization',
+      responseType: 'json',
+      method: 'POST',
+      mock: false,
+      headers: requestHeaders(),
+      mode: 'cors',
+    },
+    state: { code: { ok: 0, token: 100, error: 'error', reject: 10000 } },
+  }
+}
