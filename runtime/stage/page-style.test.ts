@@ -61,7 +61,7 @@ describe('pageStyle', () => {
   ])('grid page, %s', (_case, layout, expected) => {
     const style = pageStyle(page({ layout: layout as PageRecord['layout'] }), design)
     expect(style).toMatchObject(expected)
-    if (!layout.rows) expect(style).not.toHaveProperty('height')
+    if (!('rows' in layout)) expect(style).not.toHaveProperty('height')
   })
 })
 
