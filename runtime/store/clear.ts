@@ -1,19 +1,18 @@
 import { toRaw } from 'vue'
-import type { ElementSummary } from '../document'
 import type { ElementStore } from './element-store'
+import { replaceMembers } from './members'
 
 /** Removes the summaries of these ids from every page and group list. */
 function dropMembers(store: ElementStore, ids: Set<string>): void {
   if (!ids.size) return
   for (const container of [...store.modules.list(), ...store.groups.list()]) {
-    const raw = toRaw(container.components) as ElementSummary[]
-    const kept = raw.filter((summary) => !ids.has(summary.id))
-    if (kept.length !== raw.length) container.components.splice(0, raw.length, ...kept)
+    replaceMembers(container, (summary) => !ids.has(summary.id))
   }
 }
 
-export function clearSprites(store: ElementStore): void {
-  dropMembers(store, new Set(store.sprites.map.keys()))
+/** `detach` false when the pages and groups go too: their lists need no editing then. */
+export function clearSprites(store: ElementStore, detach = true): void {
+  if (detach) dropMembers(store, new Set(store.sprites.map.keys()))
   for (const [id, record] of store.sprites.map) {
     store.stopWatch(id)
     // Emptied, not just dropped, so that whatever still holds the record lets go of
@@ -26,8 +25,8 @@ export function clearSprites(store: ElementStore): void {
   store.sprites.clear()
 }
 
-export function clearGroups(store: ElementStore): void {
-  dropMembers(store, new Set(store.groups.map.keys()))
+export function clearGroups(store: ElementStore, detach = true): void {
+  if (detach) dropMembers(store, new Set(store.groups.map.keys()))
   for (const id of store.groups.map.keys()) {
     store.stopWatch(id)
     store.elements.delete(id)

@@ -287,9 +287,9 @@ export class ElementStore {
     this.scope.stop()
     this.scope = effectScope(true)
     this.unwatchs.clear()
-    this.clearSprites()
-    this.clearGroups()
-    this.clearModules()
+    clearSprites(this, false)
+    clearGroups(this, false)
+    clearModules(this)
     this.elements.clear()
     this.esSimple.clear()
   }

@@ -23,7 +23,8 @@ function fillPage(store: ElementStore, page: Record<string, any>) {
   if (!mid || !Array.isArray(components)) return
   for (const member of components) {
     if (!isPlainObject(member) || member.type !== 'group') {
-      store.addSprite(isPlainObject(member) ? { ...member, gpid: null } : member, mid)
+      if (isPlainObject(member)) member.gpid = null // our own copy: no need to spread it
+      store.addSprite(member, mid)
       continue
     }
     const { components: sprites, ...group } = member

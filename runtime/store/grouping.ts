@@ -2,6 +2,7 @@ import { toRaw } from 'vue'
 import { isGroupId } from '../document'
 import type { ElementSummary, GroupRecord } from '../document'
 import type { ElementStore } from './element-store'
+import { replaceMembers } from './members'
 
 const num = (value: unknown) => Number(value) || 0
 
@@ -49,8 +50,7 @@ export function bindGroup(
   }
 
   const leaving = new Set(records.map((r) => r.id))
-  const kept = topLevel(page.components).filter((s) => !leaving.has(s.id))
-  page.components.splice(0, page.components.length, ...kept)
+  replaceMembers(page, (s) => !leaving.has(s.id))
 
   const group = store.newGroup(
     { x: left, y: top, width: right - left, height: bottom - top },
@@ -62,8 +62,9 @@ export function bindGroup(
     r.gpid = group.id
     r.hover = false
     r.selected = false
-    store.appendElement(store.esSimple.get(r.id), group.id)
   }
+  // One push for all: the group's summary watcher then runs once, not once per member.
+  group.components.push(...summariesOf(store, records))
   group.selected = true
   return group
 }
@@ -95,17 +96,21 @@ export function unbindGroup(
     }
   }
 
-  const { x, y, mid } = group
+  const { x, y } = group
   store.delElement(groupId, false)
-  for (const id of ids) {
-    const record = store.sprites.get(id)
-    if (!record) continue
+  const members = ids.map((id) => store.sprites.get(id)).filter((r) => !!r)
+  for (const record of members) {
     record.x = num(record.x) + num(x)
     record.y = num(record.y) + num(y)
     record.gpid = null
-    if (reattach) store.appendElement(store.esSimple.get(id), mid)
   }
+  if (reattach && page) page.components.push(...summariesOf(store, members))
+  else if (reattach) console.warn('模块添加元素数据失败')
   return ids
+}
+
+function summariesOf(store: ElementStore, records: Array<{ id: string }>): ElementSummary[] {
+  return records.map((r) => store.esSimple.get(r.id)).filter((s) => !!s)
 }
 
 function topLevel(list: unknown[]): ElementSummary[] {

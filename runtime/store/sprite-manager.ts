@@ -1,5 +1,5 @@
 import { reactive } from 'vue'
-import { ID_PREFIX, jsonData, newId, nextSpriteTitle } from '../document'
+import { ID_PREFIX, newId, nextSpriteTitle } from '../document'
 import type { SpriteRecord } from '../document'
 import { RecordMap } from './record-map'
 
@@ -7,19 +7,15 @@ import { RecordMap } from './record-map'
 export class SpriteManager extends RecordMap<SpriteRecord> {
   /**
    * A live sprite: the element defaults, then the component's declared
-   * defaults, then each source in order. The registry hands out a fresh id
-   * with its defaults; that one is never used.
+   * defaults, then each source in order. The registry hands out fresh values
+   * on every call, so they are taken as they are; its fresh id is never used.
    */
   make(componentDefaults: Record<string, unknown>, ...sources: Array<Record<string, unknown>>) {
-    const declared = jsonData<Record<string, unknown>>(componentDefaults)
-    const componentTitle = declared.title
-    delete declared.id
-    delete declared.title
     const record: Record<string, unknown> = {
       gpid: null,
       name: '',
       type: '',
-      title: nextSpriteTitle(componentTitle),
+      title: nextSpriteTitle(componentDefaults.title),
       x: 0,
       y: 0,
       width: 80,
@@ -40,7 +36,11 @@ export class SpriteManager extends RecordMap<SpriteRecord> {
       events: [],
       options: {},
       data: '',
-      ...declared,
+    }
+    // A property declared without a default has nothing to give.
+    for (const key in componentDefaults) {
+      const value = componentDefaults[key]
+      if (value !== undefined && key !== 'id' && key !== 'title') record[key] = value
     }
     for (const source of sources) Object.assign(record, source)
     if (!record.id) record.id = newId(ID_PREFIX.sprite)

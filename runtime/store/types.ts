@@ -2,7 +2,7 @@ import type { GroupRecord, PageRecord, SpriteRecord } from '../document'
 
 /** What the store needs from the component registry. */
 export interface ComponentSource {
-  /** Property defaults of a component plus its id/name/type; {} for an unknown name. */
+  /** Property defaults of a component plus its id/name/type, fresh on every call; {} for an unknown name. */
   getDefaultData(name: string): Record<string, unknown>
   /** Installed components by name. */
   iComponents: Record<string, unknown>
