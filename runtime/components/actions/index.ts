@@ -1,0 +1,3 @@
+export * from './definitions'
+export * from './inturn'
+export * from './move'
