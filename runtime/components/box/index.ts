@@ -1,0 +1,3 @@
+export * from './background'
+export * from './box'
+export * from './item-style'

@@ -1,0 +1,2 @@
+export * from './tab-style'
+export * from './tabs'
