@@ -1,0 +1,4 @@
+export * from './list'
+export * from './list-style'
+export * from './motion'
+export * from './scroller'

@@ -1,0 +1,3 @@
+export * from './drawings'
+export * from './markup'
+export * from './shape'
