@@ -12,6 +12,7 @@ import { eventBus, observePageLifecycle } from './bus'
 export { createScreen, ScreenApp, AppData, getAppGlobal } from './app'
 export type { ScreenOptions, AppSetup, InitResult } from './app'
 export { eventBus, RuntimeEvents, ActionEvents } from './bus'
+export { encrypt, decrypt, copyData, cipherReady } from './cipher'
 export {
   createSimpleData,
   getMaxZIndex,

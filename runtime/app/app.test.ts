@@ -140,6 +140,25 @@ describe('loading and saving', () => {
     expect(again.getData().modules).toEqual(saved.modules)
   })
 
+  it('round-trips through the enciphered project file', async () => {
+    const app = newApp()
+    await app.initData({
+      id: 'A_cipher0001',
+      title: '加密',
+      modules: [page('p1', [text('s1', 1, 2)])],
+    })
+    const file = await app.getData(true)
+    expect(file).toBeInstanceOf(Blob)
+    const again = newApp()
+    await again.initData(file)
+    expect(again.getData()).toEqual(app.getData())
+  })
+
+  it('rejects a file made with another key', async () => {
+    const garbage = new Blob([new Uint8Array(32).fill(7)])
+    await expect(newApp().initData(garbage)).rejects.toThrow('项目文件无法解密')
+  })
+
   it.each([
     ['a number', 42],
     ['a list', [1, 2]],

@@ -5,6 +5,7 @@ import { ComponentRegistry } from '../registry'
 import { PluginLoader } from '../plugins'
 import { createHelper } from '../helper'
 import { eventBus } from '../bus'
+import { encrypt } from '../cipher'
 import { StageRoot } from '../stage/root'
 import { elementBase, registerStageComponents } from '../stage/components'
 import { SCREEN_APP } from '../stage/context'
@@ -73,9 +74,12 @@ export class ScreenApp {
     return { id: this.id, info, mData, aData, gData, pData, rData }
   }
 
-  /** The saved document. */
-  getData(): ProjectDocument {
-    return this.data.getData()
+  /** The saved document; with `enciphered`, the project file. */
+  getData(enciphered?: false): ProjectDocument
+  getData(enciphered: true): Promise<Blob>
+  getData(enciphered = false): ProjectDocument | Promise<Blob> {
+    const doc = this.data.getData()
+    return enciphered ? encrypt(doc) : doc
   }
 
   addComponent(definition: unknown) {

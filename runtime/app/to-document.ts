@@ -1,22 +1,14 @@
 import { isPlainObject } from '../document'
+import { decrypt, INVALID_DATA } from '../cipher'
 
-export const INVALID_DOCUMENT = '数据格式无效'
+export const INVALID_DOCUMENT = INVALID_DATA
 
 /**
  * A document from what a caller hands over: a plain object as is, JSON text
- * parsed. Anything else rejects.
+ * parsed, a project file deciphered. Anything else (a number, a list) rejects.
  */
 export async function toDocument(value: unknown): Promise<Record<string, any>> {
-  if (isPlainObject(value)) return value
-  if (typeof value === 'string') {
-    let parsed: unknown
-    try {
-      parsed = JSON.parse(value)
-    } catch {
-      throw new Error(INVALID_DOCUMENT)
-    }
-    if (isPlainObject(parsed)) return parsed
-    throw new Error(INVALID_DOCUMENT)
-  }
+  const doc = await decrypt(value)
+  if (isPlainObject(doc)) return doc
   throw new Error(INVALID_DOCUMENT)
 }
