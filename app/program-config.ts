@@ -14,7 +14,10 @@ export function requestHeaders(now: () => number = Date.now): Record<string, unk
   }
 }
 
-export function programConfig(settings: AppSettings): ConfigOverrides {
+export function programConfig(
+  settings: AppSettings,
+  now: () => number = Date.now,
+): ConfigOverrides {
   return {
     system: { name: 'zve' },
     network: {
@@ -23,7 +26,7 @@ export function programConfig(settings: AppSettings): ConfigOverrides {
       responseType: 'json',
       method: 'POST',
       mock: false,
-      headers: requestHeaders(),
+      headers: requestHeaders(now),
       mode: 'cors',
     },
     state: { code: { ok: 0, token: 100, error: 'error', reject: 10000 } },
