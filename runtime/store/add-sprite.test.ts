@@ -21,7 +21,7 @@ describe('addSprite', () => {
       x: 7,
       y: 0,
       width: 300,
-      height: 80 - 20,
+      height: 60,
     })
     expect(sprite).toMatchObject({
       opacity: 100,
@@ -32,7 +32,10 @@ describe('addSprite', () => {
     })
     expect(sprite.id).toMatch(/^sprite_[0-9a-zA-Z_-]{10}$/)
     expect(sprite.title).toMatch(/^文本\d+$/)
-    expect(store.addSprite('vx-box', { mid: 'default' })!.title).toMatch(/^元素 \d+$/)
+    const box = store.addSprite('vx-box', { mid: 'default' })!
+    expect(box.title).toMatch(/^元素 \d+$/)
+    expect(box.width).toBe(80)
+    expect(box).not.toHaveProperty('note')
     expect(store.addSprite('vx-late', { mid: 'default' })).not.toBeNull()
     expect(store.getMyElements().map((s) => s.zIndex)).toEqual([1, 2, 3])
   })

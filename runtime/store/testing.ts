@@ -1,5 +1,4 @@
 import { vi } from 'vitest'
-import { jsonData } from '../document'
 import { ElementStore } from './element-store'
 import type { ComponentSource } from './types'
 
@@ -12,7 +11,8 @@ const DEFINITIONS: Record<string, Record<string, unknown>> = {
     options: { color: '#fff', fontSize: '16px' },
     data: '文本内容',
   },
-  'vx-box': { type: 'box' },
+  // Properties declared without a default come back as undefined.
+  'vx-box': { type: 'box', width: undefined, note: undefined },
   'vx-late': { type: 'late' },
 }
 
@@ -26,7 +26,7 @@ export function fakeComponents(): ComponentSource {
     getDefaultData(name) {
       const declared = Object.prototype.hasOwnProperty.call(DEFINITIONS, name)
       if (!declared) return {}
-      return { ...jsonData(DEFINITIONS[name]), id: 'registry_' + ++serial, name }
+      return { ...structuredClone(DEFINITIONS[name]), id: 'registry_' + ++serial, name }
     },
   }
 }
