@@ -52,14 +52,17 @@ void paxelon_encrypt(benchmark::State& state, Backend backend) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-void paxelon_decrypt(benchmark::State& state, Backend backend) {
+// `utf8` false measures the cipher alone (decrypt_bytes), as OpenSSL does;
+// true is the whole decipher, which also checks the text is UTF-8.
+void paxelon_decrypt(benchmark::State& state, Backend backend, bool utf8) {
   Context ctx;
   init(ctx, kProjectKey, kProjectIv, backend);
   const auto& file = cipher_file();
   std::vector<uint8_t> out(file.size());
   size_t len = 0;
   for (auto _ : state) {
-    if (decrypt(ctx, file.data(), file.size(), out.data(), &len) != Status::ok) {
+    const auto run = utf8 ? decrypt : decrypt_bytes;
+    if (run(ctx, file.data(), file.size(), out.data(), &len) != Status::ok) {
       state.SkipWithError("decrypt failed");
     }
     benchmark::DoNotOptimize(out.data());
@@ -121,8 +124,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("encrypt/paxelon_portable", paxelon_encrypt, Backend::portable);
   benchmark::RegisterBenchmark("encrypt/openssl_pieces", openssl_run, true, true);
   benchmark::RegisterBenchmark("encrypt/openssl_stream", openssl_run, true, false);
-  benchmark::RegisterBenchmark("decrypt/paxelon", paxelon_decrypt, best);
-  benchmark::RegisterBenchmark("decrypt/paxelon_portable", paxelon_decrypt, Backend::portable);
+  benchmark::RegisterBenchmark("decrypt/paxelon", paxelon_decrypt, best, true);
+  benchmark::RegisterBenchmark("decrypt/paxelon_cipher_only", paxelon_decrypt, best, false);
+  benchmark::RegisterBenchmark("decrypt/paxelon_portable", paxelon_decrypt, Backend::portable,
+                               true);
   benchmark::RegisterBenchmark("decrypt/openssl_pieces", openssl_run, false, true);
   benchmark::RegisterBenchmark("decrypt/openssl_stream", openssl_run, false, false);
   std::vector<char*> args(argv, argv + argc);
@@ -149,6 +154,10 @@ int main(int argc, char** argv) {
         op, ours / 1e6, portable / 1e6, pieces / 1e6, stream / 1e6,
         pieces > 0 ? ours / pieces : 0.0, stream > 0 ? ours / stream : 0.0);
   }
+  const double cipher_only = reporter.median("decrypt/paxelon_cipher_only");
+  const double pieces = reporter.median("decrypt/openssl_pieces");
+  std::printf("  decrypt without the UTF-8 check: %.0f -> ratio %.2f (same pieces)\n",
+              cipher_only / 1e6, pieces > 0 ? cipher_only / pieces : 0.0);
   benchmark::Shutdown();
   return 0;
 }
