@@ -40,7 +40,7 @@ const slow = { time: 3000, iterations: 10, warmupIterations: 2 }
 
 describe('load 5000 sprites', () => {
   bench('fillData', () => newStore().fillData(pages), slow)
-  bench('baseline: jsonData copy of the same pages', () => jsonData(pages), slow)
+  bench('baseline: jsonData copy of the same pages', () => void jsonData(pages), slow)
 })
 
 describe('edit one record among 5000', () => {
@@ -82,8 +82,8 @@ describe('group / ungroup 100 sprites on a page of 5000', () => {
 describe('save 5000 sprites', () => {
   const store = newStore()
   store.fillData(pages)
-  bench('getModulesForSave', () => store.getModulesForSave(), slow)
-  bench('baseline: jsonData copy of the same pages', () => jsonData(pages), slow)
+  bench('getModulesForSave', () => void store.getModulesForSave(), slow)
+  bench('baseline: jsonData copy of the same pages', () => void jsonData(pages), slow)
 })
 
 describe('clear 5000 sprites', () => {
