@@ -6,7 +6,15 @@ import { resolve } from 'node:path'
 
 export const REPO_ROOT = resolve(import.meta.dirname, '../..')
 
-const PREBUNDLED = ['vue', 'dayjs']
+const PREBUNDLED = [
+  'vue',
+  'dayjs',
+  'echarts/core',
+  'echarts/charts',
+  'echarts/components',
+  'echarts/renderers',
+  'dompurify',
+]
 
 export interface DevServer {
   url: string

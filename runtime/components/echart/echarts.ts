@@ -1,6 +1,6 @@
 // Only what the built-in chart draws: four series types, the components its
 // options use and the canvas renderer. The "dark" theme ships with the core.
-import { init, use } from 'echarts/core'
+import { getInstanceByDom, init, use } from 'echarts/core'
 import { BarChart, LineChart, PieChart, ScatterChart } from 'echarts/charts'
 import {
   DatasetComponent,
@@ -24,5 +24,5 @@ use([
   CanvasRenderer,
 ])
 
-export { init }
+export { getInstanceByDom, init }
 export type { EChartsType } from 'echarts/core'
