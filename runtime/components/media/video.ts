@@ -4,6 +4,8 @@ import { registered } from '../shared'
 import { VIDEO_PLACEHOLDER, cssUrl } from './placeholders'
 import '../components.css'
 
+const UNSAFE_PROPS = new Set(['innerhtml', 'outerhtml', 'textcontent', 'innertext', 'srcdoc'])
+
 /**
  * The options as attributes of the video. Listeners and content properties
  * are left out: options come from the document, and an `onclick` or
@@ -18,8 +20,6 @@ export function videoAttributes(options: unknown): Record<string, unknown> {
   }
   return out
 }
-
-const UNSAFE_PROPS = new Set(['innerhtml', 'outerhtml', 'textcontent', 'innertext', 'srcdoc'])
 
 export const VxVideo = registered(
   defineComponent({
