@@ -1,0 +1,3 @@
+export * from './read-value'
+export * from './extract'
+export * from './options'
