@@ -13,6 +13,7 @@ export { createScreen, ScreenApp, AppData, getAppGlobal } from './app'
 export type { ScreenOptions, AppSetup, InitResult } from './app'
 export { eventBus, RuntimeEvents, ActionEvents } from './bus'
 export { encrypt, decrypt, copyData, cipherReady } from './cipher'
+export { builtinPlugin } from './components'
 export {
   createSimpleData,
   getMaxZIndex,
