@@ -1,1 +1,6 @@
 export * from './manager'
+export * from './host'
+export * from './handlers'
+export * from './registration'
+export * from './targets'
+export * from './controller'

@@ -5,6 +5,7 @@ import { ComponentRegistry } from '../registry'
 import { PluginLoader } from '../plugins'
 import { createHelper } from '../helper'
 import { eventBus } from '../bus'
+import { ActionController } from '../actions/controller'
 import { encrypt } from '../cipher'
 import { StageRoot } from '../stage/root'
 import { elementBase, registerStageComponents } from '../stage/components'
@@ -41,8 +42,8 @@ export class ScreenApp {
   readonly data: AppData
   readonly helper: ReturnType<typeof createHelper>
   readonly plugin: PluginLoader
-  /** The action controller; it joins with the runtime's actions. */
-  controller: unknown = null
+  /** Runs the action lists posted on the bus for this application. */
+  readonly controller: ActionController
 
   constructor(
     readonly AppSetup: AppSetup,
@@ -53,6 +54,7 @@ export class ScreenApp {
     this.data = markRaw(new AppData(AppSetup, this.component))
     this.helper = markRaw(createHelper(this.data))
     this.plugin = markRaw(new PluginLoader(this))
+    this.controller = markRaw(new ActionController(this))
   }
 
   get appInfo(): ProjectInfo {
@@ -150,7 +152,10 @@ export class ScreenApp {
   }
 
   destroy(clearData?: boolean): void {
-    if (clearData) this.data.clearDataAll()
+    if (clearData) {
+      this.data.clearDataAll()
+      this.controller.removeAll()
+    }
     this.component.removeAll()
     eventBus.clear()
     this.data.stopResize()
