@@ -1,1 +1,5 @@
 export * from './manager'
+export * from './fire'
+export * from './timers'
+export * from './bind-element'
+export * from './app-events'

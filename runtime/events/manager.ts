@@ -22,7 +22,9 @@ export class AppEventsManager {
       console.warn('当前应用中' + event + '事件不存在')
       return
     }
-    const record = (this.events[event] ??= template)
+    // Read back through the map: the stored record is the observable one.
+    if (!this.events[event]) this.events[event] = template
+    const record = this.events[event]
     record.actions ??= []
     if (record.actions.includes(actionId)) {
       console.warn(actionId + '当前动作已存在')

@@ -2,11 +2,15 @@ import { jsonData } from '../document'
 import type { GroupRecord, SpriteRecord } from '../document'
 import type { ElementStore } from '../store'
 import { copy, copyAdd } from './copying'
+import { eventOperations, type EventOperations, type EventsAppData } from './events'
 import { changeModuleShow } from './pages'
 import { setIndex, setZindex, type ZDirection } from './stacking'
+import { dataOperations, type DataOperations } from './data'
 
 /** What the editing operations need from the application data. */
-export interface HelperAppData {
+export interface HelperAppData extends Partial<
+  Pick<EventsAppData, 'aData' | 'eData' | 'component'>
+> {
   mData: ElementStore
 }
 
@@ -34,7 +38,7 @@ export type HelperExtension<E extends object> = (appData: HelperAppData) => E
 export function createHelper<E extends object = Record<never, never>>(
   appData: HelperAppData,
   extend?: HelperExtension<E>,
-): EditingOperations & E {
+): EditingOperations & EventOperations & DataOperations & E {
   const store = () => appData.mData
   const operations: EditingOperations = {
     jsonData,
@@ -44,5 +48,10 @@ export function createHelper<E extends object = Record<never, never>>(
     copyAdd: (id, fields = {}, groupId = null) => copyAdd(store(), id, fields, groupId),
     changeModuleShow: (pageId, keep) => changeModuleShow(store(), pageId, keep),
   }
-  return Object.assign(operations, extend?.(appData)) as EditingOperations & E
+  return Object.assign(
+    operations,
+    eventOperations(appData),
+    dataOperations(appData),
+    extend?.(appData),
+  ) as EditingOperations & EventOperations & DataOperations & E
 }

@@ -1,2 +1,3 @@
 export * from './helper'
 export type { ZDirection } from './stacking'
+export * from './events'

@@ -1,5 +1,6 @@
 import type { ScreenApp } from '../app/screen-app'
 import type { ElementRecord } from '../document'
+import { bindElementEvents } from '../events/bind-element'
 
 type Listener = (...args: any[]) => unknown
 
@@ -24,19 +25,16 @@ export interface PlayBindings {
   component: Record<string, Listener>
 }
 
-const NONE: PlayBindings = Object.freeze({ box: Object.freeze({}), component: Object.freeze({}) })
-
 /**
- * Extension point: the element events (click, timers, component events) of a
- * box in play mode. Called once per box, at its first play-mode render; the
- * listeners it returns are kept for the box's life, so they must read the
- * record's `events` when they fire rather than capture them now.
- * Until the events layer fills it in, boxes have no play-mode listeners.
+ * The element events (click, timers, component events) of a box in play
+ * mode. Called once per box, at its first play-mode render; the listeners it
+ * returns are kept for the box's life and read the record's `events` when
+ * they fire.
  */
 export function bindPlayEvents(
-  _box: ElementBox,
-  _record: ElementRecord,
-  _app: ScreenApp,
+  box: ElementBox,
+  record: ElementRecord,
+  app: ScreenApp,
 ): PlayBindings {
-  return NONE
+  return bindElementEvents(box, record, app)
 }

@@ -42,11 +42,13 @@ export const VxSprite = defineComponent({
         console.warn(name ? name + NOT_FOUND : NO_COMPONENT)
         return h('div', box.boxProps(record, props.grid), [h('div', { id })])
       }
+      // The box props first: they bind the play-mode events the inner listeners come from.
+      const outer = box.boxProps(record, props.grid)
       const innerProps: Record<string, unknown> = { id, options: record.options, ref: inner }
       const data = resolveElementData(app.data, record.data)
       if (data !== undefined) innerProps.data = data
       Object.assign(innerProps, box.componentListeners())
-      return h('div', box.boxProps(record, props.grid), [h(component, innerProps)])
+      return h('div', outer, [h(component, innerProps)])
     }
   },
 })
