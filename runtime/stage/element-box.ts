@@ -4,7 +4,7 @@ import type { ElementRecord } from '../document'
 import { editListeners, isTopGroup, OUTER_SUFFIX } from './edit-events'
 import { elementClass, elementStyle } from './element-style'
 import { bindPlayEvents, type ElementBox, type PlayBindings } from './play-events'
-import { dispatchTimerHooks, hasEvent, TIMER_EVENTS } from './timer-hooks'
+import { dispatchTimerHooks, eventKinds, TIMER_EVENTS } from './timer-hooks'
 
 const NO_LISTENERS = Object.freeze({})
 
@@ -46,8 +46,8 @@ export function useElementBox(
     boxProps(record, grid) {
       const setup = app.AppSetup
       const play = setup.interaction
-      const events = play ? record.events : undefined
-      const cursor = play && hasEvent(events, 'click') ? setup.clickCursor : null
+      const kinds = play ? eventKinds(record.events) : null
+      const cursor = kinds?.click ? setup.clickCursor : null
       const props: Record<string, unknown> = {
         id: id + OUTER_SUFFIX,
         class: elementClass(record, play),
@@ -55,7 +55,7 @@ export function useElementBox(
       }
       if (!play) return Object.assign(props, editListeners(app, isTopGroup(record)))
       bindings ??= bindPlayEvents(box, record, app)
-      for (const name of TIMER_EVENTS) if (hasEvent(events, name)) props[name] = ''
+      for (const name of TIMER_EVENTS) if (kinds![name]) props[name] = ''
       return Object.assign(props, bindings.box)
     },
     componentListeners() {

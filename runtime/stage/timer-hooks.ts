@@ -19,6 +19,25 @@ export function dispatchTimerHooks(node: Node | null | undefined, value: TimerHo
   }
 }
 
-export function hasEvent(events: unknown, name: string): boolean {
-  return Array.isArray(events) && events.some((entry) => entry?.event === name)
+/** The kinds of the built-in events an element carries: click and the two timers. */
+export interface EventKinds {
+  click: boolean
+  timeout: boolean
+  interval: boolean
+}
+
+/**
+ * One indexed pass rather than array methods: on an observable list these go
+ * through the framework's instrumentation, which costs more than the loop
+ * when thousands of boxes render.
+ */
+export function eventKinds(events: unknown): EventKinds {
+  const kinds = { click: false, timeout: false, interval: false }
+  if (!Array.isArray(events)) return kinds
+  for (let i = 0; i < events.length; i++) {
+    const name = events[i]?.event
+    if (name === 'click' || name === 'timeout' || name === 'interval')
+      kinds[name as keyof EventKinds] = true
+  }
+  return kinds
 }
