@@ -1,10 +1,10 @@
 import { computed, reactive, ref, type ComputedRef } from 'vue'
 import { jsonData, loadedInfoDefaults } from '../document'
-import type { ProjectDocument, ProjectInfo } from '../document'
+import type { GlobalDataItem, ProjectDocument, ProjectInfo } from '../document'
 import { ElementStore } from '../store'
 import { ActionsManager } from '../actions'
 import { AppEventsManager } from '../events'
-import { GlobalDataManager, RemoteSourcesManager } from '../data'
+import { GlobalDataManager, RemoteSourcesManager, getDataSource, watchDataTrigger } from '../data'
 import { PluginRecords } from '../plugins'
 import type { ComponentRegistry } from '../registry'
 import { eventBus, RuntimeEvents } from '../bus'
@@ -96,9 +96,19 @@ export class AppData {
     if (this.container) this.parentRatio.value = getParentSize(this.container).ratio
   }
 
+  /** One forced request of every remote source. */
   requestRemote(): void {
-    const rData = this.rData as unknown as { requestData?: (force?: boolean) => void }
-    rData.requestData?.(true)
+    this.rData.requestData(true)
+  }
+
+  /** Resolves a data reference (remote id, global item id, item id + "?" + path, or a literal). */
+  getDataSource(reference: unknown): unknown {
+    return getDataSource(this, reference)
+  }
+
+  /** Registers a global item's trigger; answers its stopper, or null without an active trigger. */
+  watchDataTrigger(item: GlobalDataItem | null): (() => void) | null {
+    return watchDataTrigger(this, item)
   }
 
   getElement(id: string) {

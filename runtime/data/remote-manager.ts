@@ -1,66 +1,64 @@
 import { reactive } from 'vue'
-import { ID_PREFIX, isPlainObject, jsonData, newId } from '../document'
+import { isPlainObject } from '../document'
 import type { RemoteRecord } from '../document'
+import { createExtractRule, type DatasetRule } from '../extract'
+import type { RequestCallback } from '../request'
+import * as registry from './remote-registry'
+import type { RemoteDefinition, RemoteSource, SourceContext } from './remote-source'
 
-/** The remote-source definitions of this application, in list order. */
+/**
+ * The remote sources of one application: the ids it lists, in order. The
+ * sources themselves live in the page-wide registry.
+ */
 export class RemoteSourcesManager {
-  readonly sources: Record<string, RemoteRecord> = reactive({})
   readonly list: string[] = reactive([])
 
-  constructor(readonly appData: unknown) {}
+  constructor(readonly appData: SourceContext | null) {}
 
   fillData(list: unknown): void {
     if (!Array.isArray(list)) return
     for (const definition of list) this.addRemote(definition)
   }
 
-  addRemote(definition: unknown): RemoteRecord | null {
+  /** The registered source of the definition's id, else a new source of this application. */
+  addRemote(definition: unknown): RemoteSource | null {
     if (!isPlainObject(definition)) return null
-    if (definition.id && this.sources[definition.id]) return this.sources[definition.id]
-    const defaults = { url: '', body: '', method: '', itval: 0, extractRule: '' }
-    const source = reactive(Object.assign(defaults, jsonData(definition))) as RemoteRecord
-    source.id ||= newId(ID_PREFIX.remote)
-    this.sources[source.id] = source
-    if (!this.list.includes(source.id)) this.list.push(source.id)
+    const known = definition.id ? registry.getRemote(definition.id) : null
+    if (known) return known
+    const source = registry.add(definition as RemoteDefinition, this.appData)
+    if (source && !this.list.includes(source.id)) this.list.push(source.id)
     return source
   }
 
-  /** Removes by id, or every source of that address. */
+  /** Removes by id, or every source of that address, from the registry and the list. */
   delRemote(idOrUrl: string): void {
-    const ids = this.sources[idOrUrl]
-      ? [idOrUrl]
-      : this.list.filter((id) => this.sources[id]?.url === idOrUrl)
-    for (const id of ids) {
-      delete this.sources[id]
+    for (const id of registry.del(idOrUrl)) {
       const at = this.list.indexOf(id)
       if (at >= 0) this.list.splice(at, 1)
     }
   }
 
-  getRemote(idOrUrl: string, byUrl = false): RemoteRecord | null {
-    if (this.sources[idOrUrl]) return this.sources[idOrUrl]
-    if (!byUrl) return null
-    const id = this.list.find((i) => this.sources[i]?.url === idOrUrl)
-    return id ? this.sources[id] : null
+  getRemote(idOrUrl: unknown, byUrl = false): RemoteSource | null {
+    return registry.getRemote(idOrUrl, byUrl)
   }
 
-  /** Saved form of each listed source, in list order. */
+  requestData(force = false, idOrUrl?: string | null, callback?: RequestCallback): void {
+    registry.requestData(force, idOrUrl, callback)
+  }
+
+  createExtractRule(): DatasetRule {
+    return createExtractRule()
+  }
+
+  /** The saved form of each listed source, in list order. */
   getRemoteList(): RemoteRecord[] {
-    return this.list.map((id) => {
-      const { url, body, method, itval, extractRule } = this.sources[id]
-      return {
-        id,
-        url,
-        body: body || '',
-        method: method || '',
-        itval: itval || 0,
-        extractRule: extractRule || '',
-      }
-    })
+    return this.list
+      .map((id) => registry.remotes[id]?.getData())
+      .filter((record): record is RemoteRecord => !!record)
   }
 
   clearData(): void {
-    for (const id of Object.keys(this.sources)) delete this.sources[id]
+    registry.clearRemote([...this.list])
     this.list.splice(0)
   }
 }

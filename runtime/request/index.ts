@@ -1,0 +1,6 @@
+export * from './body'
+export * from './emitter'
+export * from './env'
+export * from './http'
+export * from './request-object'
+export * from './table'
