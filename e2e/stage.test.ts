@@ -256,9 +256,15 @@ describe('stage notifications in Chromium', () => {
 
   it('reports edit-mode pointer events with the simple record', async () => {
     const { page } = await openStage({ doc })
-    await page.mouse.click(25, 25)
-    await page.mouse.click(125, 25)
-    await page.mouse.click(400, 400)
+    // Apart by more than the bus's 10 ms throttle, which drops repeats of one name.
+    for (const [x, y] of [
+      [25, 25],
+      [125, 25],
+      [400, 400],
+    ]) {
+      await page.mouse.click(x, y)
+      await page.waitForTimeout(30)
+    }
     const seen = await page.evaluate(() => (window as any).seen)
     expect(seen).toEqual([
       ['mouseover-sprite', 's1'],
