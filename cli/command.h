@@ -19,6 +19,7 @@ struct Command {
 
 extern const Command kEncryptCommand;
 extern const Command kDecryptCommand;
+extern const Command kServeCommand;
 
 // Prints "paxelon-cli: <message>" on stderr and returns exit status 1.
 int fail(std::string_view message);

@@ -10,7 +10,8 @@
 namespace paxelon::cli {
 namespace {
 
-const std::array<const Command*, 2> kCommands = {&kEncryptCommand, &kDecryptCommand};
+const std::array<const Command*, 3> kCommands = {&kEncryptCommand, &kDecryptCommand,
+                                                 &kServeCommand};
 
 void print_command(const Command& command) {
   std::printf("  paxelon-cli %.*s\n%.*s", static_cast<int>(command.synopsis.size()),
