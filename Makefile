@@ -23,14 +23,16 @@ gen: deps
 build-web: deps gen
 	npm run build
 
-build-native: deps
+# The desktop host and paxelon-cli embed the built front end (dist/).
+build-native: deps build-web
 	$(CMAKE_CONFIGURE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 build: build-web build-native
 
+# The desktop window when there is a display, else the designer over HTTP.
 run: build
-	@scripts/run.sh
+	@BUILD_DIR=$(BUILD_DIR) scripts/run.sh
 
 lint: deps gen lint-cpp
 	npx eslint .

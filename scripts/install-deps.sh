@@ -12,6 +12,8 @@ APT_PACKAGES=(
   cmake g++ clang lld libgtest-dev libgmock-dev libbenchmark-dev libssl-dev openssl
   # C++ formatting check, JSON for the CLI, libFuzzer runtime for `make fuzz`
   clang-format nlohmann-json3-dev libclang-rt-14-dev
+  # desktop host: web view, asset compression, `paxelon-cli serve`, screenshots in its test
+  pkg-config libwebkit2gtk-4.1-dev libbrotli-dev libcpp-httplib-dev imagemagick curl
 )
 
 missing=()
