@@ -7,6 +7,7 @@ import { createSimpleData, getMaxZIndex, getTemplateData, guid, jsonData } from 
 import { getDomRect, getParentSize, getScale } from './stage/scale'
 import { getUrlParam, interval, jsonToParams, removeArray, timeout } from './utils'
 import { getAppGlobal } from './app/globals'
+import { extractData } from './extract'
 import { eventBus, observePageLifecycle } from './bus'
 
 export { createScreen, ScreenApp, AppData, getAppGlobal } from './app'
@@ -14,6 +15,16 @@ export type { ScreenOptions, AppSetup, InitResult } from './app'
 export { eventBus, RuntimeEvents, ActionEvents } from './bus'
 export { encrypt, decrypt, copyData, cipherReady } from './cipher'
 export { builtinPlugin } from './components'
+export {
+  add,
+  del,
+  getRemote,
+  getList,
+  remotes,
+  requestData,
+  clearRemote,
+  createExtractRule,
+} from './data'
 export {
   createSimpleData,
   getMaxZIndex,
@@ -24,7 +35,7 @@ export {
   starterDocument,
 } from './document'
 export type * from './document/types'
-export { getDomRect, getParentSize, getScale, dayjs }
+export { getDomRect, getParentSize, getScale, dayjs, extractData }
 export { getUrlParam, interval, jsonToParams, removeArray, timeout }
 
 export const RUNTIME_VERSION = '2.2.1'
@@ -43,6 +54,7 @@ export const constants = Object.freeze({
 export const utils = Object.freeze({
   createSimpleData,
   dayjs,
+  extractData,
   getAppGlobal,
   getDomRect,
   getParentSize,

@@ -70,7 +70,7 @@ describe('addGData', () => {
     gData.delGData(item.id)
     expect(gData.getGData(item.id)).toBeNull()
     expect(getRemote(item.value)).not.toBeNull()
-    expect(app.getData().remote.map((r: any) => r.id)).toEqual([item.value])
+    expect(app.getData().remote!.map((r: any) => r.id)).toEqual([item.value])
   })
 
   it('editGData replaces the stored item of that id', async () => {
