@@ -24,6 +24,8 @@ interface StageOptions {
   clock?: boolean
   /** Runs in the page before any of its scripts. */
   init?: () => void
+  /** Also install the built-in components. */
+  builtins?: boolean
 }
 
 /**
@@ -43,7 +45,7 @@ async function openStage(options: StageOptions): Promise<{ page: Page; lines: st
   })
   await page.waitForFunction(() => 'runtime' in window)
   await page.evaluate(
-    async ({ doc, interaction, scale, develop, size }) => {
+    async ({ doc, interaction, scale, develop, size, builtins }) => {
       const w = window as any
       const { createScreen, eventBus } = w.runtime
       const { h } = w.Vue
@@ -70,7 +72,10 @@ async function openStage(options: StageOptions): Promise<{ page: Page; lines: st
         interaction,
         scale,
         develop,
-        plugins: [(a: any) => a.addComponent(probe)],
+        plugins: [
+          ...(builtins ? [w.runtime.builtinPlugin] : []),
+          (a: any) => a.addComponent(probe),
+        ],
       })
       const source =
         typeof doc === 'string' ? await (await fetch(`/e2e/fixtures/${doc}`)).json() : doc
@@ -82,6 +87,7 @@ async function openStage(options: StageOptions): Promise<{ page: Page; lines: st
       interaction: false,
       scale: false,
       develop: false,
+      builtins: false,
       size: [1280, 720],
       ...options,
       init: undefined,
@@ -165,6 +171,44 @@ describe('stage layers in Chromium', () => {
     })
     await tick(page)
     expect((await box()).transform).toBe('scale(0.25, 1)')
+    await page.close()
+  })
+})
+
+describe('demo documents in Chromium', () => {
+  const demos = [
+    'demo-components.json',
+    'demo-group-states.json',
+    'demo-grid.json',
+    'demo-layers.json',
+  ]
+  const cases = demos.flatMap((doc) => [
+    [doc, false],
+    [doc, true],
+  ]) as Array<[string, boolean]>
+
+  it.each(cases)('%s renders every shown element (play mode %s)', async (doc, interaction) => {
+    const { page, lines } = await openStage({ doc, interaction, builtins: true, scale: true })
+    const outcome = await page.evaluate(() => {
+      const { mData } = (window as any).app.data
+      const shownPage = (p: any) => p.visible !== false
+      const expected: string[] = []
+      for (const p of mData.getModuleList().filter(shownPage)) {
+        for (const member of p.components) {
+          if (member.visible === false) continue
+          expected.push(member.id)
+          const record = mData.getElement(member.id)
+          if (member.type === 'group' && !record.cstatus)
+            for (const m of record.components) if (m.visible !== false) expected.push(m.id)
+        }
+      }
+      const missing = expected.filter((id) => !document.getElementById(id + '_outer'))
+      const boxes = document.querySelectorAll('.element_sprite').length
+      return { missing, boxes, expected: expected.length }
+    })
+    expect(outcome.missing).toEqual([])
+    expect(outcome.boxes).toBeGreaterThanOrEqual(outcome.expected)
+    expect(lines.filter((line) => /组件没有找到|数据缺少组件|pageerror/.test(line))).toEqual([])
     await page.close()
   })
 })
