@@ -15,6 +15,7 @@ export type { ScreenOptions, AppSetup, InitResult } from './app'
 export { eventBus, RuntimeEvents, ActionEvents } from './bus'
 export { encrypt, decrypt, copyData, cipherReady } from './cipher'
 export { builtinPlugin } from './components'
+export * from './db'
 export {
   add,
   del,
