@@ -13,8 +13,8 @@ export interface EchoServer {
   url: string
   /** Every request except preflights, in arrival order. */
   seen: SeenRequest[]
-  /** Answers of "/data": called with the number of "/data" requests so far (1 for the first). */
-  data: (count: number) => unknown
+  /** Answers of "/data…": called with the number of requests of that exact address so far (1 for the first). */
+  data: (count: number, url: string) => unknown
   close(): Promise<void>
 }
 
@@ -35,11 +35,11 @@ function readBody(req: IncomingMessage): Promise<string> {
 
 /**
  * Routes: "/echo" answers the request it got; "/slow?ms=N" the same after N
- * ms; "/data" answers `data(count)`; "/text" plain text; "/error" status 500
+ * ms; "/data" answers `data(count, url)`; "/text" plain text; "/error" status 500
  * with a JSON body; "/drop" closes the connection without an answer.
  */
 export async function startEchoServer(): Promise<EchoServer> {
-  let dataCount = 0
+  const counts = new Map<string, number>()
   const state: Pick<EchoServer, 'seen' | 'data'> = { seen: [], data: (n) => ({ n }) }
   const server: Server = createServer(async (req, res) => {
     if (req.method === 'OPTIONS') {
@@ -61,8 +61,11 @@ export async function startEchoServer(): Promise<EchoServer> {
     if (pathname.endsWith('/slow')) {
       await new Promise((done) => setTimeout(done, Number(searchParams.get('ms') ?? 200)))
       json(200, seen)
-    } else if (pathname.endsWith('/data')) json(200, state.data(++dataCount))
-    else if (pathname.endsWith('/text')) res.writeHead(200, CORS).end('<html>not json</html>')
+    } else if (pathname.endsWith('/data')) {
+      const count = (counts.get(seen.url) ?? 0) + 1
+      counts.set(seen.url, count)
+      json(200, state.data(count, seen.url))
+    } else if (pathname.endsWith('/text')) res.writeHead(200, CORS).end('<html>not json</html>')
     else if (pathname.endsWith('/error')) json(500, { error: 'boom' })
     else if (pathname.endsWith('/drop')) req.socket.destroy()
     else json(200, seen)

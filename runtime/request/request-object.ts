@@ -1,4 +1,4 @@
-import { ID_PREFIX, jsonData, newId } from '../document'
+import { ID_PREFIX, isPlainObject, jsonData, newId } from '../document'
 import type { NetworkSettings, RemoteBodyEntry } from '../document'
 import { getBodyData, type ReferenceResolver } from './body'
 import { Emitter } from './emitter'
@@ -102,7 +102,7 @@ export class RequestObject extends Emitter {
     this.emit('request', this)
     const controller = (this.controller = new AbortController())
     const { url, method, body } = this.options
-    const data = { ...getBodyData(context, body), ...extra }
+    const data = { ...getBodyData(context, body), ...(isPlainObject(extra) ? extra : {}) }
     try {
       const answer = await httpRequest({ url, method, data, signal: controller.signal }, settings)
       if (this.destroyed) return
