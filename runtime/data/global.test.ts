@@ -3,7 +3,7 @@ import { nextTick } from 'vue'
 import { eventBus } from '../bus'
 import { getRemote } from './remote-registry'
 import { MISSING_NAME } from './global-manager'
-import { fakeNetwork, loadApp, resetDataPage } from './testing'
+import { fakeNetwork, loadApp, resetDataPage, settle } from './testing'
 
 let network: ReturnType<typeof fakeNetwork>
 let warn: ReturnType<typeof vi.spyOn>
@@ -144,6 +144,36 @@ describe('triggers', () => {
     item.value = 3
     await nextTick()
     expect(posted[0].data.value).toEqual({ v: 1 })
+  })
+
+  it('a remote item fires on an arriving answer, in edit mode too', async () => {
+    await new Promise((done) => setTimeout(done, 12))
+    network.set(5)
+    const app = await loadApp({
+      actions: [{ id: 'AC_run0000000', action: 'show', target: 'x', value: true }],
+      remote: [{ id: 'RD_lvl0000000', url: '/lvl' }],
+      globalData: [
+        {
+          id: 'GD_lvl0000000',
+          name: 'lvl',
+          type: 'remote',
+          value: 'RD_lvl0000000',
+          trigger: {
+            operator: '==',
+            value: 'GD_five000000',
+            action: 'AC_run0000000',
+            actionValue: false,
+          },
+        },
+        { id: 'GD_five000000', name: 'five', value: '5' },
+      ],
+    })
+    const posted: any[] = []
+    eventBus.addEventListener('action', (message) => posted.push(message))
+    await settle()
+    await nextTick()
+    expect(app.AppSetup.interaction).toBe(false)
+    expect(posted.map((m) => m.data.value)).toEqual([false])
   })
 
   it.each([

@@ -65,6 +65,7 @@ export class RemoteSource extends Emitter {
     sourceData: null as unknown,
   })
   private stopRuleWatch: (() => void) | null = null
+  private destroyed = false
 
   constructor(
     definition: RemoteDefinition,
@@ -153,6 +154,7 @@ export class RemoteSource extends Emitter {
 
   /** Sends through the shared request object, then (re)starts polling. */
   request(callback?: RequestCallback, extra?: Record<string, unknown>): Promise<void> {
+    if (this.destroyed) return Promise.resolve()
     const sent = this.requestObject.request(callback, extra)
     this.startPolling()
     return sent
@@ -225,6 +227,8 @@ export class RemoteSource extends Emitter {
   }
 
   destroy(): void {
+    if (this.destroyed) return
+    this.destroyed = true
     this.stopInterval()
     this.stopRuleWatch?.()
     this.stopRuleWatch = null

@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest'
 import { nextTick } from 'vue'
 import { interval } from '../utils'
+import { eventBus } from '../bus'
 import { requestObjects } from '../request'
 import { fakeNetwork, loadApp, resetDataPage, settle } from './testing'
 
@@ -39,6 +40,20 @@ const dataset = {
 }
 
 describe('loading', () => {
+  it('posts "data-loaded" with everything loaded, then requests', async () => {
+    const seen: unknown[] = []
+    eventBus.addEventListener('data-loaded', (appData: any) =>
+      seen.push([network.fetch.mock.calls.length, appData.gData.getGData('GD_r000000000')?.value]),
+    )
+    await loadApp({
+      remote: [source('RD_r000000000')],
+      globalData: [{ id: 'GD_r000000000', name: 'r', type: 'remote', value: 'RD_r000000000' }],
+    })
+    eventBus.clear('data-loaded')
+    expect(seen).toEqual([[0, 'RD_r000000000']])
+    expect(network.fetch).toHaveBeenCalledTimes(1)
+  })
+
   it('requests every source once after "data-loaded" and fills it through its rule', async () => {
     const app = await loadApp({
       remote: [source('RD_a000000000', { extractRule: dataset }), source('RD_b000000000')],
