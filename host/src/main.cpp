@@ -61,7 +61,7 @@ WindowConfig window_config(const DataDirs& dirs) {
 
 int print_usage() {
   std::printf(
-      "usage: paxelon [--version]\n\n"
+      "usage: paxelon [--help | --version]\n\n"
       "Opens the %.*s designer. Your projects are kept in $XDG_DATA_HOME/paxelon\n"
       "(else ~/.local/share/paxelon).\n",
       static_cast<int>(kProductName.size()), kProductName.data());

@@ -13,14 +13,24 @@ export function pageScript(fn, arg) {
 }
 
 // Resolves once the host has written its report, with the child process,
-// the report and the time from spawn to report in milliseconds.
-export async function startHost({ bin, env, readyFile, script = '', timeoutMs = 90000 }) {
+// the report, the epoch milliseconds of spawning and the time from spawn to
+// report. `onSpawn(child)` is called right after spawning.
+export async function startHost({
+  bin,
+  env,
+  readyFile,
+  script = '',
+  timeoutMs = 90000,
+  onSpawn = () => {},
+}) {
   await rm(readyFile, { force: true })
+  const spawnedAt = Date.now()
   const started = performance.now()
   const child = spawn(bin, [], {
     env: { ...env, PAXELON_TEST_READY_FILE: readyFile, PAXELON_TEST_SCRIPT: script },
     stdio: ['ignore', 'ignore', 'pipe'],
   })
+  onSpawn(child)
   let stderr = ''
   child.stderr.on('data', (chunk) => (stderr += chunk))
   const exited = new Promise((resolve) =>
@@ -30,7 +40,7 @@ export async function startHost({ bin, env, readyFile, script = '', timeoutMs = 
     if (existsSync(readyFile)) {
       const readyMs = performance.now() - started
       const report = JSON.parse(await readFile(readyFile, 'utf8'))
-      return { child, report, readyMs, exited, stderr: () => stderr }
+      return { child, report, spawnedAt, readyMs, exited, stderr: () => stderr }
     }
     if (child.exitCode !== null || child.signalCode !== null) {
       throw new Error(`the host exited before its start page was ready:\n${stderr}`)

@@ -25,6 +25,7 @@ async function storeValues(token) {
   const report = {
     title: document.title,
     href: location.href,
+    secure: isSecureContext && typeof crypto.subtle === 'object',
     greet: await bridge.invoke('greet', { name: 'abc' }),
     noName: await settle(bridge.invoke('greet')),
     unknown: await settle(bridge.invoke('nope', {})),
@@ -89,6 +90,7 @@ try {
   const page = first.report.result
   assert.ok(page.title.length > 0)
   assert.match(page.href, /^paxelon:\/\/app\//)
+  assert.equal(page.secure, true, 'the scheme must count as a secure context')
   assert.match(page.greet, /abc/)
   assert.match(page.noName, /^invalid args `name` for command `greet`/)
   assert.equal(page.unknown, 'command nope not found')
