@@ -14,6 +14,7 @@ const PREBUNDLED = [
   'echarts/components',
   'echarts/renderers',
   'dompurify',
+  'dexie',
 ]
 
 export interface DevServer {
