@@ -147,7 +147,7 @@ describe('stage layers in Chromium', () => {
     await page.close()
   })
 
-  it('scales the design into its container and follows the window', async () => {
+  it('scales the design into its container and follows the window and the design size', async () => {
     const { page } = await openStage({
       doc: { width: 1920, height: 1080, scaleMode: 'auto', modules: [] },
       scale: true,
@@ -171,6 +171,22 @@ describe('stage layers in Chromium', () => {
     })
     await tick(page)
     expect((await box()).transform).toBe('scale(0.25, 1)')
+
+    // A new design size, then a height that follows the proportion of the container's
+    // parent: here the body, which does not count, so the window's.
+    await page.evaluate(() => ((window as any).app.data.info.width = 960))
+    await tick(page)
+    expect((await box()).transform).toBe('scale(0.5, 1)')
+    const ratio = await page.evaluate(() => {
+      ;(window as any).app.data.info.parentSize = true
+      return window.outerHeight / window.outerWidth
+    })
+    await tick(page)
+    const height = await page.$eval('#vx-stage', (el) => (el as HTMLElement).style.height)
+    expect(parseFloat(height)).toBeCloseTo(960 * ratio, 3)
+    const [w, h] = (await box()).transform.match(/[\d.]+/g)!.map(Number)
+    expect(w).toBe(0.5)
+    expect(h).toBeCloseTo(1080 / (960 * ratio), 4)
     await page.close()
   })
 })
