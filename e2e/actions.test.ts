@@ -53,6 +53,9 @@ async function play(interaction = true): Promise<{ page: Page; lines: string[] }
     w.app = app
     await w.Vue.nextTick()
   }, interaction)
+  // The framework ignores events stamped no later than its listeners were
+  // attached; under a paused clock a click right after mounting would be.
+  await page.clock.runFor(1)
   return { page, lines }
 }
 
@@ -110,7 +113,7 @@ describe('the demo document in Chromium', () => {
   it('hides the hint after its delay and blinks every 2500 ms', async () => {
     const { page } = await play()
     const blink = () => page.$('#blink_outer').then((el) => !!el)
-    await page.clock.runFor(1499)
+    await page.clock.runFor(1498)
     expect(await textOf(page, 'hint')).toBe('1.5秒后消失')
     await settle(page)
     expect(await textOf(page, 'hint')).toBeNull()

@@ -53,7 +53,10 @@ export const popup: ActionHandler = (page: PageRecord | null, value) => {
 }
 
 export const readRemote: ActionHandler = (source: RequestableSource | null, value) => {
-  if (typeof source?.request === 'function') source.request(undefined, value)
+  if (typeof source?.request !== 'function') return
+  const sent = source.request(undefined, value) as Promise<unknown> | undefined
+  // The source records its own failure; nothing may escape as an unhandled rejection.
+  if (typeof sent?.catch === 'function') sent.catch((error) => console.error(error))
 }
 
 /** An observable object item takes the value's keys; any other item is replaced. */
