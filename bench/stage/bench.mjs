@@ -73,15 +73,16 @@ try {
   const rows = []
   const cases = [
     ...Object.entries(ROUNDS).map(([n, rounds]) => ({ n: Number(n), kind: 'sprites', rounds })),
+    { n: 1000, kind: 'sprites', rounds: ROUNDS[1000], edit: true },
     { n: 50, kind: 'charts', rounds: CHART_ROUNDS },
   ]
-  for (const { n, kind, rounds } of cases) {
+  for (const { n, kind, rounds, edit } of cases) {
     const floor = []
     const bare = []
     const stage = []
     const phases = { load: [], mount: [], paint: [] }
     for (let round = 0; round < rounds; round++) {
-      const result = await measure({ mode: 'runtime', n, kind })
+      const result = await measure({ mode: 'runtime', n, kind, edit: edit ? 1 : 0 })
       if (Number.isNaN(result.ms)) break
       floor.push(await measure({ mode: 'static', n }))
       if (kind === 'sprites') bare.push(await measure({ mode: 'vue', n }))
@@ -91,7 +92,8 @@ try {
     const f = median(floor)
     const s = median(stage)
     const phase = Object.fromEntries(Object.entries(phases).map(([k, v]) => [k, median(v)]))
-    rows.push({ n, kind, floor: f, bare: median(bare), stage: s, ratio: s / f, phase })
+    const label = `${n} ${kind}${edit ? ' (edit)' : ''}`
+    rows.push({ label, n, kind, edit, floor: f, bare: median(bare), stage: s, ratio: s / f, phase })
   }
 
   const pad = (text, width) => String(text).padEnd(width)
@@ -99,7 +101,7 @@ try {
   console.log('First painted frame, medians (floor: the same boxes as static HTML;')
   console.log('bare Vue: the same boxes as two plain components each, no runtime)')
   console.log(
-    pad('project', 14) +
+    pad('project (play mode)', 21) +
       pad('floor', 12) +
       pad('bare Vue', 12) +
       pad('stage', 12) +
@@ -108,12 +110,12 @@ try {
   )
   for (const r of rows) {
     if (Number.isNaN(r.stage)) {
-      console.log(pad(`${r.n} ${r.kind}`, 14) + 'not measured (no chart component)')
+      console.log(pad(r.label, 21) + 'not measured (no chart component)')
       continue
     }
     const { load, mount, paint } = r.phase
     console.log(
-      pad(`${r.n} ${r.kind}`, 14) +
+      pad(r.label, 21) +
         pad(times(r.floor), 12) +
         pad(times(r.bare), 12) +
         pad(times(r.stage), 12) +
@@ -121,7 +123,7 @@ try {
         `${load.toFixed(0)} + ${mount.toFixed(0)} + ${paint.toFixed(0)} ms`,
     )
   }
-  const target = rows.find((r) => r.n === 1000 && r.kind === 'sprites')
+  const target = rows.find((r) => r.n === 1000 && r.kind === 'sprites' && !r.edit)
   console.log(`target at 1000 sprites: stage ≤ 2 × floor; measured ${target.ratio.toFixed(2)} ×`)
 
   const update = await measure({ mode: 'update', n: 5000 })

@@ -61,7 +61,7 @@ async function measureRuntime() {
   const doc = generateDocument(n, kind, names)
   await painted()
   const t0 = performance.now()
-  const app = createScreen({ dom: screen, plugins: list })
+  const app = createScreen({ dom: screen, plugins: list, interaction: params.get('edit') !== '1' })
   await app.initData(doc)
   const t1 = performance.now()
   app.display()
