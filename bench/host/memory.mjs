@@ -1,6 +1,6 @@
 // Memory of a process and all its descendants (web and network processes,
 // renderers, zygotes), sampled from /proc on Linux.
-import { readdirSync, readFileSync } from 'node:fs'
+import { existsSync, readdirSync, readFileSync } from 'node:fs'
 
 function parents() {
   const map = new Map()
@@ -18,7 +18,7 @@ function parents() {
   return map
 }
 
-function tree(root) {
+export function tree(root) {
   const map = parents()
   const found = [root]
   for (let i = 0; i < found.length; i++) {
@@ -30,6 +30,14 @@ function tree(root) {
 function kib(text, field) {
   const match = text.match(new RegExp(`^${field}:\\s+(\\d+) kB`, 'm'))
   return match ? Number(match[1]) : 0
+}
+
+// Resolves once every process of `pids` has exited (or after `timeoutMs`).
+export async function waitGone(pids, timeoutMs = 10000) {
+  const until = Date.now() + timeoutMs
+  while (pids.some((pid) => existsSync(`/proc/${pid}`)) && Date.now() < until) {
+    await new Promise((done) => setTimeout(done, 20))
+  }
 }
 
 // Resident (RSS) and proportional (PSS, shared pages split between their

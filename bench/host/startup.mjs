@@ -11,7 +11,7 @@ import { join } from 'node:path'
 import { setTimeout as sleep } from 'node:timers/promises'
 import { chromium } from 'playwright-core'
 import { pageScript, startHost, stopHost } from '../../host/test/desktop_driver.mjs'
-import { watchPeak } from './memory.mjs'
+import { tree, waitGone, watchPeak } from './memory.mjs'
 
 const [bin, cli, roundsArg] = process.argv.slice(2)
 const rounds = Number(roundsArg ?? process.env.ROUNDS ?? 5)
@@ -56,7 +56,9 @@ async function runHost(work) {
   const readyMs = started.report.result - started.spawnedAt
   await sleep(SETTLE_MS)
   const peak = watch.stop()
+  const processes = tree(started.child.pid)
   await stopHost(started)
+  await waitGone(processes)
   return { readyMs, peak }
 }
 
@@ -89,9 +91,10 @@ async function runChromium(work, url) {
   const readyMs = (await page.evaluate(loadEnd)) - spawned
   await sleep(SETTLE_MS)
   const peak = watch.stop()
+  const processes = tree(child.pid)
   await browser.close().catch(() => {})
   child.kill('SIGTERM')
-  await new Promise((done) => (child.exitCode !== null ? done() : child.on('exit', done)))
+  await waitGone(processes)
   return { readyMs, peak }
 }
 
@@ -117,7 +120,7 @@ try {
             `  peak RSS ${mib(result.peak.rss).padStart(10)}  PSS ${mib(result.peak.pss).padStart(10)}`,
         )
       } finally {
-        await rm(work, { recursive: true, force: true })
+        await rm(work, { recursive: true, force: true, maxRetries: 10 })
       }
     }
   }
