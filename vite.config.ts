@@ -13,6 +13,7 @@ export default defineConfig({
     rollupOptions: {
       input: {
         index: resolve(root, 'index.html'),
+        preview: resolve(root, 'preview/index.html'),
       },
     },
   },

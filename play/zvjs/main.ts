@@ -9,7 +9,7 @@ import { logVersion, mountPlayers, removePageLoading } from '../start'
 import { defineZvPlay } from '../zv-play'
 import { fetchEmbeddedProject } from './fetch-project'
 
-export const EMBED_VERSION = '0.2.10'
+const EMBED_VERSION = '0.2.10'
 
 const DataPlay = definePlayRoot({ name: 'dataplay', wrap: false })
 const ZvPlay = defineZvPlay(fetchEmbeddedProject)
