@@ -113,6 +113,14 @@ describe('EventBus helpers', () => {
     expect(record.target).toEqual(['s1'])
   })
 
+  it('delivers every message sent at once', () => {
+    const bus = new EventBus({ now: () => 0 })
+    const seen: unknown[] = []
+    bus.addEventListener('message-send', (t) => seen.push(t))
+    for (const text of ['a', 'b', 'c']) bus.message(text)
+    expect(seen).toEqual(['a', 'b', 'c'])
+  })
+
   it('message, running and reviewData use their channels', () => {
     const bus = steppingBus()
     const seen: unknown[] = []

@@ -95,8 +95,9 @@ export class EventBus {
     return this.emit(ActionEvents.ACTION, message)
   }
 
+  /** Messages are queued by the strip, never dropped: several sent at once all show. */
   message(text: string): boolean {
-    return this.emit(MESSAGE_SEND, text)
+    return this.emit(MESSAGE_SEND, text, true)
   }
 
   running(spriteId: string, payload?: unknown): boolean {
