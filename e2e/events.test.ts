@@ -59,7 +59,7 @@ function doc(components: unknown[], events: Doc = {}, actions: unknown[] = []): 
  * with the built-in components, a probe component that emits "ping-me" and
  * "x" when clicked, and the "count" action type.
  */
-async function play(document: Doc, interaction = true): Promise<{ page: Page; lines: string[] }> {
+async function play(project: Doc, interaction = true): Promise<{ page: Page; lines: string[] }> {
   const page = await browser.newPage()
   const lines = collectConsole(page)
   await page.clock.install()
@@ -74,7 +74,7 @@ async function play(document: Doc, interaction = true): Promise<{ page: Page; li
   })
   await page.waitForFunction(() => 'builtinPlugin' in window, null, { polling: 50 })
   await page.evaluate(
-    async ({ document: source, interaction }) => {
+    async ({ project: source, interaction }) => {
       const w = window as any
       const { h } = w.Vue
       w.fired = []
@@ -114,7 +114,7 @@ async function play(document: Doc, interaction = true): Promise<{ page: Page; li
       w.app = app
       await w.Vue.nextTick()
     },
-    { document, interaction },
+    { project, interaction },
   )
   // The framework ignores events stamped no later than its listeners were
   // attached; under a paused clock a click right after mounting would be.
