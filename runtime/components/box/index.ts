@@ -1,3 +1,2 @@
-export * from './background'
 export * from './box'
 export * from './item-style'

@@ -1,5 +1,4 @@
 import { describe, expect, it } from 'vitest'
-import { backgroundStyle } from './background'
 import { boxItemStyle } from './item-style'
 
 const rect = { width: 200, height: 100 }
@@ -49,12 +48,16 @@ describe('boxItemStyle', () => {
   })
 })
 
-describe('backgroundStyle', () => {
+describe('box item background', () => {
   it('moves a gradient colour after an existing image', () => {
     const gradient = 'linear-gradient(0deg, red 0%, blue 100%)'
-    expect(backgroundStyle({ backgroundColor: gradient, backgroundImage: 'url(a.png)' })).toEqual({
-      backgroundImage: `url(a.png), ${gradient}`,
+    const background = { backgroundColor: gradient, backgroundImage: 'url(a.png)' }
+    expect(boxItemStyle({ background }, rect)).toMatchObject({
+      backgroundImage: `url(a.png),${gradient}`,
     })
-    expect(backgroundStyle({ backgroundColor: '#123' })).toEqual({ backgroundColor: '#123' })
+    expect(boxItemStyle({ background }, rect)).not.toHaveProperty('backgroundColor')
+    expect(boxItemStyle({ background: { backgroundColor: '#123' } }, rect)).toMatchObject({
+      backgroundColor: '#123',
+    })
   })
 })

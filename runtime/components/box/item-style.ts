@@ -1,5 +1,5 @@
 import { isPlainObject } from '../../document'
-import { backgroundStyle } from './background'
+import { moveGradient } from '../../stage/gradient'
 
 /** The element's current size, as the element box offers it. */
 export interface BoxRect {
@@ -30,7 +30,7 @@ export function boxItemStyle(entry: unknown, rect: BoxRect): Record<string, unkn
   const item = isPlainObject(entry) ? entry : {}
   const style: Record<string, unknown> = { position: 'absolute' }
   const { background } = item
-  if (isPlainObject(background)) Object.assign(style, backgroundStyle(background))
+  if (isPlainObject(background)) Object.assign(style, moveGradient(background))
   else if (typeof background === 'string') style.background = background
 
   const width = length(item.width, rect.width)
