@@ -79,9 +79,12 @@ async function runChromium(work, url) {
   const child = spawn(chromiumPath, args, { stdio: 'ignore' })
   const watch = watchPeak(child.pid)
   const portFile = join(work, 'chromium', 'DevToolsActivePort')
-  while (!existsSync(portFile)) await sleep(5)
-  await sleep(5)
-  const port = (await readFile(portFile, 'utf8')).split('\n')[0]
+  let port = ''
+  // Chromium creates the file before it writes the port into it.
+  while (!/^\d+$/.test(port)) {
+    await sleep(5)
+    if (existsSync(portFile)) port = (await readFile(portFile, 'utf8')).split('\n')[0]
+  }
   const browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`)
   let page
   while (!page) {
