@@ -48,15 +48,19 @@ export class ComponentRegistry<H extends RegistryHost = RegistryHost> {
     return this.componentItems.find((def) => def.name === name)
   }
 
-  getDefaultData(name: string): Record<string, unknown> {
+  /**
+   * Fresh defaults of a component with a new sprite id. `withId` false leaves
+   * the id out: a caller that brings its own id would throw a random one away,
+   * and making it is the dearest part of loading a large project.
+   */
+  getDefaultData(name: string, withId = true): Record<string, unknown> {
     const def = this.find(name)
     if (!def) return {}
-    return {
-      ...propDefaults(def),
-      id: newId(ID_PREFIX.sprite),
-      name,
-      type: def.type ?? '',
-    }
+    const defaults: Record<string, unknown> = propDefaults(def)
+    if (withId) defaults.id = newId(ID_PREFIX.sprite)
+    defaults.name = name
+    defaults.type = def.type ?? ''
+    return defaults
   }
 
   getMyEvents(name: string): ElementEvent[] {

@@ -32,7 +32,7 @@ export function addSprite(
 
 function addFromComponent(store: ElementStore, name: string, fields: Fields) {
   if (!store.isRegistered(name)) return null
-  return place(store, store.sprites.make(store.component.getDefaultData(name), { name }, fields))
+  return place(store, store.sprites.make(store.component.getDefaultData(name, false), { name }, fields))
 }
 
 function addFromRecord(store: ElementStore, source: Fields, fields: Fields) {
@@ -47,7 +47,7 @@ function addFromRecord(store: ElementStore, source: Fields, fields: Fields) {
     console.error('元素添加失败')
     return null
   }
-  const defaults = store.component.getDefaultData(source.name)
+  const defaults = store.component.getDefaultData(source.name, false)
   return place(store, store.sprites.make(defaults, source, fields))
 }
 

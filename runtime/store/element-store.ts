@@ -96,7 +96,9 @@ export class ElementStore {
       console.warn('模块添加元素数据失败')
       return null
     }
-    container.components.push(summary)
+    // The array keeps the raw summary either way; handing it over raw spares
+    // the framework's proxy checks on every push, which add up over a large load.
+    container.components.push(toRaw(summary))
     return true
   }
 
@@ -220,7 +222,7 @@ export class ElementStore {
   getSprite(id: string): SpriteRecord | null {
     const record = this.sprites.get(id)
     if (!record) return null
-    const defaults = this.component.getDefaultData(record.name)
+    const defaults = this.component.getDefaultData(record.name, false)
     for (const [key, value] of Object.entries(defaults)) {
       if (key === 'id' || value === undefined || record[key] !== undefined) continue
       record[key] = value !== null && typeof value === 'object' ? jsonData(value) : value

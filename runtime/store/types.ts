@@ -2,8 +2,11 @@ import type { GroupRecord, PageRecord, SpriteRecord } from '../document'
 
 /** What the store needs from the component registry. */
 export interface ComponentSource {
-  /** Property defaults of a component plus its id/name/type, fresh on every call; {} for an unknown name. */
-  getDefaultData(name: string): Record<string, unknown>
+  /**
+   * Property defaults of a component plus its id/name/type, fresh on every
+   * call; {} for an unknown name. `withId` false: no id (the store makes its own).
+   */
+  getDefaultData(name: string, withId?: boolean): Record<string, unknown>
   /** Installed components by name. */
   iComponents: Record<string, unknown>
   /** Definitions queued for installation. */
