@@ -4,6 +4,7 @@ import type { ElementRecord } from '../document'
 import { editListeners, isTopGroup, OUTER_SUFFIX } from './edit-events'
 import { elementClass, elementStyle } from './element-style'
 import { bindPlayEvents, type ElementBox, type PlayBindings } from './play-events'
+import type { RunChannel } from './run-channel'
 import { dispatchTimerHooks, eventKinds, TIMER_EVENTS } from './timer-hooks'
 
 const NO_LISTENERS = Object.freeze({})
@@ -17,13 +18,15 @@ export interface BoxRenderer {
 
 /**
  * What sprite and group boxes share: style, classes, id, the edit-mode
- * notifications or the play-mode bindings, and the timer hooks. Call from setup.
+ * notifications or the play-mode bindings, the timer hooks and, for a sprite,
+ * its run channel. Call from setup.
  */
 export function useElementBox(
   app: ScreenApp,
   id: string,
   kind: ElementBox['kind'],
   inner: () => unknown = () => null,
+  channel: RunChannel | null = null,
 ): BoxRenderer {
   const instance = getCurrentInstance()!
   const node = () => instance.subTree?.el as HTMLElement | null
@@ -39,8 +42,15 @@ export function useElementBox(
     },
   }
   let bindings: PlayBindings | null = null
-  onMounted(() => dispatchTimerHooks(node(), 'mounted'))
-  onBeforeUnmount(() => dispatchTimerHooks(node(), 'beforeUnmount'))
+  // The sprite's run channel rides on these hooks rather than adding its own.
+  onMounted(() => {
+    channel?.open()
+    dispatchTimerHooks(node(), 'mounted')
+  })
+  onBeforeUnmount(() => {
+    channel?.close()
+    dispatchTimerHooks(node(), 'beforeUnmount')
+  })
 
   return {
     boxProps(record, grid) {

@@ -5,7 +5,7 @@ import { useScreenApp } from './context'
 import { useElementBox } from './element-box'
 import { resolveElementData } from './element-data'
 import { liveRect, RECT_KEY } from './rect'
-import { useRunChannel } from './run-channel'
+import { runChannel } from './run-channel'
 
 export const NOT_FOUND = '组件没有找到'
 export const NO_COMPONENT = '数据缺少组件'
@@ -30,8 +30,8 @@ export const VxSprite = defineComponent({
     const read = () => mData.getElement(id) as SpriteRecord | null
     const inner = shallowRef<unknown>(null)
     provide(RECT_KEY, liveRect(read))
-    useRunChannel(id, () => inner.value)
-    const box = useElementBox(app, id, 'sprite', () => inner.value)
+    const target = () => inner.value
+    const box = useElementBox(app, id, 'sprite', target, runChannel(id, target))
 
     return () => {
       const record = read()
