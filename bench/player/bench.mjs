@@ -181,15 +181,21 @@ try {
 
   console.log(`Navigation to the player's success, painted; medians (floor: the same boxes as`)
   console.log(`static HTML, charts as empty boxes). Projects: n sprites + ${CHARTS} charts.`)
-  console.log(pad('project', 22) + pad('floor', 12) + pad('player', 12) + 'player/floor')
+  console.log(
+    pad('project', 16) +
+      pad('floor', 12) +
+      pad('player', 12) +
+      pad('player/floor', 14) +
+      'player ≈ to runtime created + runtime',
+  )
   for (const r of rows) {
     const ratio = r.player / r.floor
     console.log(
-      pad(`${r.n} sprites`, 22) +
+      pad(`${r.n} sprites`, 16) +
         pad(ms(r.floor), 12) +
         pad(ms(r.player), 12) +
-        ratio.toFixed(2) +
-        ' ×',
+        pad(ratio.toFixed(2) + ' ×', 14) +
+        `${r.create.toFixed(0)} + ${(r.player - r.create).toFixed(0)} ms`,
     )
   }
   const target = rows.find((r) => r.n === '1000')
