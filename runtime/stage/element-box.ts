@@ -5,9 +5,22 @@ import { editListeners, isTopGroup, OUTER_SUFFIX } from './edit-events'
 import { elementClass, elementStyle } from './element-style'
 import { bindPlayEvents, type ElementBox, type PlayBindings } from './play-events'
 import type { RunChannel } from './run-channel'
-import { dispatchTimerHooks, eventKinds, TIMER_EVENTS } from './timer-hooks'
+import { dispatchTimerHooks, eventKinds, TIMER_EVENTS, type EventKinds } from './timer-hooks'
 
 const NO_LISTENERS = Object.freeze({})
+
+/**
+ * The play-mode box listeners that do nothing unless the record has an event
+ * of their kind: the click listener looks the click event up, and the timer
+ * events are only dispatched on a box marked with their attribute. Leaving
+ * them off unused boxes spares three DOM listeners per box; a change of
+ * `events` re-renders the box, which then adds them.
+ */
+const LISTENER_KINDS: Readonly<Record<string, keyof EventKinds>> = Object.freeze({
+  onClickCapture: 'click',
+  onTimeout: 'timeout',
+  onInterval: 'interval',
+})
 
 export interface BoxRenderer {
   /** Props of the box for the record as it is now. */
@@ -66,7 +79,11 @@ export function useElementBox(
       if (!play) return Object.assign(props, editListeners(app, isTopGroup(record)))
       bindings ??= bindPlayEvents(box, record, app)
       for (const name of TIMER_EVENTS) if (kinds![name]) props[name] = ''
-      return Object.assign(props, bindings.box)
+      for (const name in bindings.box) {
+        const kind = LISTENER_KINDS[name]
+        if (!kind || kinds![kind]) props[name] = bindings.box[name]
+      }
+      return props
     },
     componentListeners() {
       return bindings?.component ?? NO_LISTENERS
