@@ -32,7 +32,10 @@ export function addSprite(
 
 function addFromComponent(store: ElementStore, name: string, fields: Fields) {
   if (!store.isRegistered(name)) return null
-  return place(store, store.sprites.make(store.component.getDefaultData(name, false), { name }, fields))
+  return place(
+    store,
+    store.sprites.make(store.component.getDefaultData(name, false), { name }, fields),
+  )
 }
 
 function addFromRecord(store: ElementStore, source: Fields, fields: Fields) {
