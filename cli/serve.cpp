@@ -5,9 +5,11 @@
 #include <pthread.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -75,7 +77,20 @@ void answer(const httplib::Request& request, httplib::Response& response) {
   // Every build changes the table; browsers must not keep stale files.
   response.set_header("Cache-Control", "no-cache");
   response.set_header("X-Content-Type-Options", "nosniff");
-  response.set_content(reply.body, assets::header_value(reply.type));
+  // A content provider with a known length is sent as it is: the library
+  // would otherwise Brotli-compress every text answer again, at quality 11,
+  // on each request (seconds for the runtime chunk).
+  const size_t length = reply.body.size();
+  if (length == 0) {
+    response.set_content(reply.body, assets::header_value(reply.type));
+    return;
+  }
+  auto body = std::make_shared<std::string>(std::move(reply.body));
+  response.set_content_provider(length, assets::header_value(reply.type),
+                                [body](size_t offset, size_t size, httplib::DataSink& sink) {
+                                  return sink.write(body->data() + offset,
+                                                    std::min(size, body->size() - offset));
+                                });
 }
 
 // SIGINT and SIGTERM stop the server from a thread of its own (stop() is not
