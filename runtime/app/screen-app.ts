@@ -133,10 +133,13 @@ export class ScreenApp {
     occupy(container)
     this.dom = container
     this.data.container = container
-    this.vapp.mount(container)
+    // Measure the container before the stage fills it: measuring afterwards
+    // forces a layout of every element box, and the first render would use a
+    // stale scale.
     this.AppSetup.status = 'display'
     this.data.measureParent()
     this.data.resetScale()
+    this.vapp.mount(container)
     mark('灿display')
     return true
   }
