@@ -29,6 +29,33 @@ export function stackLevel(record: { selected?: boolean; zIndex?: unknown }): un
   return record.selected ? SELECTED_LIFT + num(record.zIndex) : record.zIndex
 }
 
+interface BoxFields {
+  width?: unknown
+  height?: unknown
+  x?: unknown
+  y?: unknown
+  angle?: unknown
+  opacity?: unknown
+  padding?: unknown
+  selected?: boolean
+  zIndex?: unknown
+}
+
+/** Position, size, stacking, rotation, opacity and padding, shared by element and page boxes. */
+export function boxGeometry(box: BoxFields, sizeFallback: string): BoxStyle {
+  return {
+    position: 'absolute',
+    width: boxSize(box.width, sizeFallback),
+    height: boxSize(box.height, sizeFallback),
+    top: num(box.y) + 'px',
+    left: num(box.x) + 'px',
+    zIndex: stackLevel(box) as number | undefined,
+    transform: `rotate(${num(box.angle)}deg)`,
+    opacity: ((box.opacity as number | undefined) ?? 100) / 100,
+    padding: box.padding as string | undefined,
+  }
+}
+
 /**
  * The style of a sprite's or group's box. Later fields win: the background,
  * border, shadow and animation timing of the record come after the geometry.
@@ -37,19 +64,9 @@ export function elementStyle(
   record: ElementRecord,
   { play = false, grid = false, cursor = null }: ElementStyleOptions = {},
 ): BoxStyle {
-  const style: BoxStyle = {
-    position: 'absolute',
-    width: boxSize(record.width, '80px'),
-    height: boxSize(record.height, '80px'),
-    top: num(record.y) + 'px',
-    left: num(record.x) + 'px',
-    zIndex: stackLevel(record) as number | undefined,
-    transform: `rotate(${num(record.angle)}deg)`,
-    opacity: (record.opacity ?? 100) / 100,
-    padding: record.padding,
-    overflow: record.overflow || 'visible',
-    filter: record.filter || '',
-  }
+  const style = boxGeometry(record, '80px')
+  style.overflow = record.overflow || 'visible'
+  style.filter = record.filter || ''
   const anim = record.anim
   Object.assign(
     style,

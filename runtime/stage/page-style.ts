@@ -1,5 +1,5 @@
 import type { PageRecord, StyleObject } from '../document'
-import { boxSize, num, stackLevel, type BoxStyle } from './element-style'
+import { boxGeometry, num, type BoxStyle } from './element-style'
 import { moveGradient } from './gradient'
 
 export interface DesignSize {
@@ -18,17 +18,7 @@ export function isGridPage(page: PageRecord): boolean {
  */
 export function pageStyle(page: PageRecord, design: DesignSize): BoxStyle {
   const anim = page.anim as { options?: StyleObject } | undefined
-  const style: BoxStyle = {
-    position: 'absolute',
-    width: boxSize(page.width, 'auto'),
-    height: boxSize(page.height, 'auto'),
-    top: num(page.y) + 'px',
-    left: num(page.x) + 'px',
-    zIndex: stackLevel(page) as number | undefined,
-    transform: `rotate(${num(page.angle)}deg)`,
-    opacity: ((page.opacity as number | undefined) ?? 100) / 100,
-    padding: page.padding as string | undefined,
-  }
+  const style: BoxStyle = boxGeometry(page, 'auto')
   Object.assign(
     style,
     page.border as StyleObject | undefined,
